@@ -1,0 +1,31 @@
+# Two commands for a fresh Debian machine:
+#   make run    installs what is missing, builds, and starts the game
+#   make test   installs what is missing, builds, and runs every test
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: run test build setup bench sanitize clean
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/tambolo
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/bench/engine/bench_engine
+
+# The same tests with address and undefined-behaviour sanitizers.
+sanitize:
+	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DTAMBOLO_SANITIZE=ON"
+
+clean:
+	rm -rf $(BUILD) build-asan

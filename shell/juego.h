@@ -1,0 +1,78 @@
+// What the shell shares with every scene of the game: the progress store
+// operations, the score table, the analytics wrapper, the handle tables and
+// the scene names. One run of the app has one of each.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace tambolo {
+
+inline constexpr int kNiveles = 40;
+
+// The in-memory score table: never stored, fresh at every launch.
+struct Score {
+    std::string iranivel = "ir a nivel 01";
+    std::array<long, kNiveles + 1> puntuacionnivel{};  // [1..40]
+    long puntuaciontotal = 0;
+};
+
+// Everything shared between scenes during one run of the app.
+struct Juego {
+    engine::Engine* engine = nullptr;
+    Score score;
+    std::string currentLevel = "0";  // text last read from currentLevel.txt
+    std::string estrellastotales_st = "0";
+    std::array<std::string, kNiveles + 1> estrellasnivel_st{};  // [1..40]
+    // The current scene's timers and transitions by name; emptied when a scene
+    // starts and when it is left.
+    std::map<std::string, engine::Id> timerStash;
+    std::map<std::string, engine::Id> transitionStash;
+};
+
+// The run's shared state. Valid after iniciarJuego.
+Juego& juego();
+engine::Engine& motor();
+
+// The save/load pair: store a whole number's text; read the text, or "empty".
+void saveFile(const std::string& name, long value);
+std::string loadFile(const std::string& name);
+
+// Logs one analytics event and writes "ESTADISTICAS --> <text>" to the console.
+void _Estadisticas(const std::string& text);
+
+// Stored texts are never trusted as numbers: a text that is not a plain
+// decimal within [minimo, maximo] (or "empty") reads as `siAusente`, and a
+// plain decimal is clamped to the range.
+bool esDecimalEnRango(const std::string& texto, long minimo, long maximo);
+long aNumero(const std::string& texto, long minimo, long maximo, long siAusente = 0);
+
+// Entry names.
+std::string nombreEstrellasNivel(int nivel);  // "estrellasnivelNN_st.txt"
+inline const char* kCurrentLevel = "currentLevel.txt";
+inline const char* kEstrellasTotales = "estrellastotales_st.txt";
+std::string dosDigitos(int n);                // 7 -> "07"
+std::string textoRuta(int nivel);             // "ir a nivel NN"
+std::string nombreEscenaNivel(int nivel);     // "nivelNN"
+
+// The three raise rules a level applies at a win, in this order.
+// Progress: raises currentLevel.txt to `nivel` when the stored value is below it.
+void reglaProgreso(int nivel);
+// Points: raises score.puntuacionnivel[nivel] to `puntos` and keeps the total.
+void reglaPuntos(int nivel, long puntos);
+// Stars: when `estrellas` > *mejores, stores the level's entry then the total
+// (both numbers are the level's working copies, updated here). True if stored.
+bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total);
+
+// Cancels every pending timer and transition noted in the stash, then empties it.
+void vaciarStash();
+
+// Registers every scene of the game and runs the start-up (analytics, then
+// `ignite`). `analyticsKey` is the setting for this build's store edition.
+void registrarEscenas(engine::Engine& engine);
+void iniciarJuego(engine::Engine& engine, const std::string& analyticsKey);
+
+}  // namespace tambolo
