@@ -70,7 +70,8 @@ bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total);
 // Cancels every pending timer and transition noted in the stash, then empties it.
 void vaciarStash();
 
-// Registers every scene of the game and runs the start-up (analytics, then
+// Registers the shell scenes (the levels register themselves through
+// registrarNiveles in levels/niveles.h) and runs
 // `ignite`). `analyticsKey` is the setting for this build's store edition.
 void registrarEscenas(engine::Engine& engine);
 void iniciarJuego(engine::Engine& engine, const std::string& analyticsKey);
