@@ -70,10 +70,11 @@ bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total);
 // Cancels every pending timer and transition noted in the stash, then empties it.
 void vaciarStash();
 
-// Registers the shell scenes (the levels register themselves through
-// registrarNiveles in levels/niveles.h) and runs
-// `ignite`). `analyticsKey` is the setting for this build's store edition.
+// Registers the shell scenes; the levels register through registrarNiveles
+// (levels/niveles.h), which the app calls too.
 void registrarEscenas(engine::Engine& engine);
+// Runs the start-up: analytics with `analyticsKey` (the setting for this
+// build's store edition), the save/load pair, then `ignite`.
 void iniciarJuego(engine::Engine& engine, const std::string& analyticsKey);
 
 }  // namespace tambolo
