@@ -70,8 +70,7 @@ bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total);
 // Cancels every pending timer and transition noted in the stash, then empties it.
 void vaciarStash();
 
-// Registers the shell scenes; the levels register through registrarNiveles
-// (levels/niveles.h), which the app calls too.
+// Registers every scene: the shell's, then the levels' (registrarNiveles).
 void registrarEscenas(engine::Engine& engine);
 // Runs the start-up: analytics with `analyticsKey` (the setting for this
 // build's store edition), the save/load pair, then `ignite`.
