@@ -1,0 +1,553 @@
+// Stage, menus, panels, buttons, cubes and small marks.
+#include <cstdio>
+
+#include "dibujo.h"
+
+namespace arte {
+
+namespace {
+
+const Color kWoodLight = rgb(0xc98b4a), kWoodDark = rgb(0x6b3a16);
+
+// A gilded round button face with a drop shadow; the icon is drawn by `icon`.
+void roundButton(cairo_t* cr, double w, double h, Color face, const std::function<void(cairo_t*, double, double, double)>& icon) {
+    double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 4;
+    circle(cr, cx + 2, cy + 3, r);
+    set(cr, rgb(0, 0.35));
+    cairo_fill(cr);
+    circle(cr, cx, cy, r);
+    fillGold(cr, cx - r, cy - r, cx + r, cy + r);
+    circle(cr, cx, cy, r * 0.84);
+    fillR(cr, cx - r * 0.3, cy - r * 0.35, r * 1.1, lighter(face, 0.45), darker(face, 0.55));
+    ellipse(cr, cx, cy - r * 0.45, r * 0.55, r * 0.25);
+    set(cr, rgb(0xffffff, 0.22));
+    cairo_fill(cr);
+    icon(cr, cx, cy, r * 0.84);
+}
+
+// A rectangular gilded plaque with a coloured face.
+void plaque(cairo_t* cr, double w, double h, Color face, double radius) {
+    roundRect(cr, 4, 6, w - 6, h - 8, radius);
+    set(cr, rgb(0, 0.35));
+    cairo_fill(cr);
+    roundRect(cr, 2, 2, w - 6, h - 8, radius);
+    fillGold(cr, 0, 0, w * 0.3, h);
+    roundRect(cr, 9, 9, w - 20, h - 22, radius * 0.7);
+    fillV(cr, 9, h - 13, lighter(face, 0.3), darker(face, 0.6));
+    roundRect(cr, 14, 12, w - 30, (h - 22) * 0.38, radius * 0.5);
+    set(cr, rgb(0xffffff, 0.15));
+    cairo_fill(cr);
+}
+
+void wood(cairo_t* cr, double x, double y, double w, double h, Color base) {
+    cairo_rectangle(cr, x, y, w, h);
+    fillV(cr, y, y + h, lighter(base, 0.15), darker(base, 0.55));
+    // planks and grain
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    for (double px = x; px < x + w; px += 96) {
+        limb(cr, px, y, px, y + h, 2, rgb(0x2a1405, 0.5));
+        for (int g = 0; g < 5; ++g) {
+            double gx = px + 14 + g * 17;
+            cairo_move_to(cr, gx, y);
+            cairo_curve_to(cr, gx + 6, y + h * 0.3, gx - 6, y + h * 0.6, gx + 3, y + h);
+            stroke(cr, rgb(0x3a1c08, 0.18), 1.5);
+        }
+    }
+    cairo_restore(cr);
+}
+
+// The parchment scroll used for titles and the unlock line.
+void scroll(cairo_t* cr, double w, double h) {
+    double r = h * 0.22;
+    cairo_move_to(cr, r, h * 0.12);
+    cairo_curve_to(cr, w * 0.35, h * 0.02, w * 0.65, h * 0.2, w - r, h * 0.1);
+    cairo_line_to(cr, w - r, h * 0.9);
+    cairo_curve_to(cr, w * 0.65, h * 0.98, w * 0.35, h * 0.8, r, h * 0.9);
+    cairo_close_path(cr);
+    fillV(cr, 0, h, rgb(0xf6e7bf), rgb(0xd9bd84), true);
+    stroke(cr, rgb(0x7a5424), 3);
+    for (int side = 0; side < 2; ++side) {
+        double cx = side ? w - r : r;
+        roundRect(cr, cx - r * 0.7, h * 0.04, r * 1.4, h * 0.92, r * 0.7);
+        fillH(cr, cx - r * 0.7, cx + r * 0.7, rgb(0xb08850), rgb(0xf2dcaa), true);
+        stroke(cr, rgb(0x7a5424), 3);
+        ellipse(cr, cx, h * 0.5, r * 0.25, h * 0.38);
+        set(cr, rgb(0x7a5424, 0.35));
+        cairo_fill(cr);
+    }
+}
+
+void cube(cairo_t* cr, double s, Color face, bool glow) {
+    if (glow) {
+        for (int i = 6; i >= 1; --i) {
+            roundRect(cr, 6 - i * 0.8, 6 - i * 0.8, s - 12 + i * 1.6, s - 12 + i * 1.6, 16);
+            stroke(cr, rgb(0xfff0a0, 0.12 * (7 - i)), 2.5);
+        }
+        roundRect(cr, 8, 8, s - 16, s - 16, 14);
+        fillR(cr, s * 0.4, s * 0.35, s * 0.8, lighter(face, 0.7), lighter(face, 0.15));
+        roundRect(cr, 8, 8, s - 16, s - 16, 14);
+        stroke(cr, rgb(0xffffff), 4);
+        noteSymbol(cr, s * 0.43, s * 0.64, s * 0.42, rgb(0xffffff));
+        return;
+    }
+    roundRect(cr, 7, 9, s - 12, s - 12, 14);
+    set(cr, rgb(0, 0.4));
+    cairo_fill(cr);
+    roundRect(cr, 4, 4, s - 12, s - 12, 14);
+    fillR(cr, s * 0.35, s * 0.3, s * 0.85, lighter(face, 0.35), darker(face, 0.45));
+    roundRect(cr, 4, 4, s - 12, s - 12, 14);
+    stroke(cr, darker(face, 0.35), 3);
+    roundRect(cr, 12, 10, s - 28, (s - 12) * 0.35, 10);
+    set(cr, rgb(0xffffff, 0.2));
+    cairo_fill(cr);
+    circle(cr, s * 0.45, s * 0.5, s * 0.3);
+    set(cr, rgb(0xfff7e0, 0.9));
+    cairo_fill(cr);
+    noteSymbol(cr, s * 0.4, s * 0.6, s * 0.36, darker(face, 0.3));
+}
+
+void bigStar(cairo_t* cr, double cx, double cy, double r, bool filled) {
+    star(cr, cx + 2, cy + 3, r, 0.45);
+    set(cr, rgb(0, 0.35));
+    cairo_fill(cr);
+    star(cr, cx, cy, r, 0.45);
+    if (filled)
+        fillR(cr, cx - r * 0.3, cy - r * 0.3, r * 1.2, rgb(0xfff6b0), rgb(0xd08a10), true);
+    else {
+        set(cr, rgb(0x5a4a3a, 0.6));
+        cairo_fill_preserve(cr);
+    }
+    stroke(cr, rgb(0x7a4a08), std::max(1.5, r * 0.08));
+}
+
+void baton(cairo_t* cr, double w, double h, bool broken) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, 0.5);
+    if (!broken) {
+        limb(cr, 0, -h * 0.42, 0, h * 0.3, 4, rgb(0xf8f4ea));
+        limb(cr, 0, -h * 0.42, 0, h * 0.3, 1.2, rgb(0xffffff));
+        roundRect(cr, -5, h * 0.22, 10, h * 0.22, 4);
+        fillH(cr, -5, 5, rgb(0xa86a30), rgb(0x5a3010));
+    } else {
+        limb(cr, 0, -h * 0.42, 3, -h * 0.05, 4, rgb(0xd8d0c0));
+        limb(cr, -2, h * 0.02, 0, h * 0.3, 4, rgb(0xd8d0c0));
+        roundRect(cr, -5, h * 0.22, 10, h * 0.22, 4);
+        fillH(cr, -5, 5, rgb(0x8a5a30), rgb(0x4a2810));
+        for (int i = 0; i < 3; ++i) limb(cr, -3 + i * 3, -h * 0.03, -6 + i * 6, h * 0.05, 1.5, rgb(0x8a8070));
+    }
+    cairo_restore(cr);
+}
+
+void menuTitle(cairo_t* cr, double cx, double cy) {
+    // a gilded banner with the game's name
+    double w = 520, h = 150;
+    cairo_save(cr);
+    cairo_translate(cr, cx - w / 2, cy - h / 2);
+    cairo_move_to(cr, 0, 30);
+    cairo_curve_to(cr, w * 0.3, -10, w * 0.7, -10, w, 30);
+    cairo_line_to(cr, w - 30, h / 2 + 10);
+    cairo_line_to(cr, w, h - 10);
+    cairo_curve_to(cr, w * 0.7, h - 50, w * 0.3, h - 50, 0, h - 10);
+    cairo_line_to(cr, 30, h / 2 + 10);
+    cairo_close_path(cr);
+    fillV(cr, 0, h, rgb(0x9a0c18), rgb(0x4a0008), true);
+    cairo_set_line_width(cr, 8);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, h);
+    stop(p, 0, rgb(0xfff1a8));
+    stop(p, 0.5, rgb(0xb07a18));
+    stop(p, 1, rgb(0xffe080));
+    cairo_set_source(cr, p);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(p);
+    text(cr, "TAMBOLO", w / 2 + 3, h / 2 - 8 + 3, 76, rgb(0, 0.5));
+    text(cr, "TAMBOLO", w / 2, h / 2 - 8, 76, rgb(0xffe27a));
+    noteSymbol(cr, 48, h / 2 - 12, 40, rgb(0xffe27a));
+    noteSymbol(cr, w - 62, h / 2 - 12, 40, rgb(0xffe27a));
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void addProps(std::vector<Imagen>& out) {
+    // --- the stage -------------------------------------------------------
+    out.push_back({"fondovacio.png", 1200, 900, [](cairo_t* cr) {
+                       // back wall: dark wood panels under a warm glow, then the stage floor
+                       cairo_rectangle(cr, 0, 0, 1200, 620);
+                       fillV(cr, 0, 620, rgb(0x1c0d08), rgb(0x5a2c14));
+                       for (int i = 0; i < 13; ++i) {
+                           double x = 20 + i * 92;
+                           roundRect(cr, x, 140, 80, 420, 6);
+                           fillV(cr, 140, 560, rgb(0x2a140a, 0.8), rgb(0x6a3a1c, 0.8), true);
+                           stroke(cr, rgb(0x120602, 0.6), 2);
+                       }
+                       cairo_rectangle(cr, 0, 0, 1200, 620);
+                       fillR(cr, 600, 420, 650, rgb(0xffb060, 0.25), rgb(0, 0));
+                       // risers for the back rows
+                       wood(cr, 0, 560, 1200, 60, rgb(0x7a4420));
+                       cairo_rectangle(cr, 0, 620, 1200, 280);
+                       fillV(cr, 620, 900, rgb(0x8a5228), rgb(0x3a1a08));
+                       for (int i = -12; i <= 12; ++i) {
+                           cairo_move_to(cr, 600 + i * 40, 620);
+                           cairo_line_to(cr, 600 + i * 110, 900);
+                           stroke(cr, rgb(0x2a1204, 0.35), 2);
+                       }
+                       cairo_rectangle(cr, 0, 620, 1200, 280);
+                       fillR(cr, 600, 700, 520, rgb(0xffc080, 0.25), rgb(0, 0));
+                   }});
+    for (int n = 1; n <= 2; ++n)
+        out.push_back({n == 1 ? "luzpiso01.png" : "luzpiso02.png", 1024, 768, [n](cairo_t* cr) {
+                           // warm pools of light on the floor, from lamps at the stage front
+                           int lamps = n == 1 ? 3 : 5;
+                           for (int i = 0; i < lamps; ++i) {
+                               double x = 1024.0 * (i + 0.5) / lamps;
+                               cairo_save(cr);
+                               cairo_move_to(cr, x - 60, 768);
+                               cairo_line_to(cr, x - 260, 0);
+                               cairo_line_to(cr, x + 260, 0);
+                               cairo_line_to(cr, x + 60, 768);
+                               cairo_close_path(cr);
+                               cairo_pattern_t* p = cairo_pattern_create_linear(0, 768, 0, 0);
+                               stop(p, 0, rgb(0xffe0a0, n == 1 ? 0.22 : 0.26));
+                               stop(p, 1, rgb(0xffe0a0, 0.0));
+                               cairo_set_source(cr, p);
+                               cairo_fill(cr);
+                               cairo_pattern_destroy(p);
+                               ellipse(cr, x, 560, 200, 90);
+                               fillR(cr, x, 560, 200, rgb(0xfff0c0, 0.3), rgb(0xfff0c0, 0));
+                               cairo_restore(cr);
+                           }
+                       }});
+    out.push_back({"tarima.png", 1200, 900, [](cairo_t* cr) {
+                       // the stage front: a wooden apron along the bottom, footlights on its lip
+                       double top = 770;
+                       cairo_rectangle(cr, 0, top, 1200, 14);
+                       fillV(cr, top, top + 14, rgb(0xe0a060), rgb(0x8a4a18));
+                       wood(cr, 0, top + 14, 1200, 900 - top - 14, rgb(0x8a4e22));
+                       cairo_rectangle(cr, 0, top + 14, 1200, 20);
+                       set(cr, rgb(0, 0.3));
+                       cairo_fill(cr);
+                       for (int i = 0; i < 9; ++i) {
+                           double x = 110 + i * 122.5;
+                           ellipse(cr, x, top + 4, 26, 10);
+                           fillR(cr, x, top, 40, rgb(0xfff6c8), rgb(0xe0a040, 0.6));
+                           ellipse(cr, x, top + 2, 60, 18);
+                           fillR(cr, x, top, 60, rgb(0xfff0b0, 0.45), rgb(0xfff0b0, 0));
+                       }
+                       // gilded moulding
+                       cairo_rectangle(cr, 0, 884, 1200, 16);
+                       fillGold(cr, 0, 884, 0, 900);
+                   }});
+    // --- menus and title --------------------------------------------------
+    out.push_back({"bg01.png", 1024, 768, [](cairo_t* cr) {
+                       // a gilded proscenium frame over the closed curtain
+                       cairo_rectangle(cr, 0, 0, 1024, 768);
+                       cairo_rectangle(cr, 44, 60, 936, 668);
+                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                       fillGold(cr, 0, 0, 60, 768);
+                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                       cairo_rectangle(cr, 30, 48, 964, 692);
+                       stroke(cr, rgb(0x5a3408), 4);
+                       // valance with scallops
+                       cairo_move_to(cr, 44, 60);
+                       for (int i = 0; i < 12; ++i) {
+                           double x = 44 + i * 78;
+                           cairo_curve_to(cr, x + 10, 130, x + 68, 130, x + 78, 60);
+                       }
+                       cairo_close_path(cr);
+                       fillV(cr, 60, 130, rgb(0x7a0a12), rgb(0xb01822));
+                       for (int i = 0; i <= 12; ++i) {
+                           circle(cr, 44 + i * 78, 64, 7);
+                           fillGold(cr, 40 + i * 78, 58, 50 + i * 78, 72);
+                       }
+                       // floor of the apron
+                       cairo_rectangle(cr, 44, 700, 936, 28);
+                       fillV(cr, 700, 728, rgb(0xa86a34), rgb(0x5a2e10));
+                   }});
+    out.push_back({"bg02.png", 1024, 768, [](cairo_t* cr) {
+                       // left: a music stand with a score and floating notes
+                       cairo_save(cr);
+                       cairo_translate(cr, 95, 0);  // placed 95 units left of the canvas origin
+                       limb(cr, 150, 690, 150, 420, 8, rgb(0x2a2a2a));
+                       limb(cr, 110, 700, 150, 660, 6, rgb(0x2a2a2a));
+                       limb(cr, 190, 700, 150, 660, 6, rgb(0x2a2a2a));
+                       cairo_move_to(cr, 70, 330);
+                       cairo_line_to(cr, 230, 330);
+                       cairo_line_to(cr, 240, 440);
+                       cairo_line_to(cr, 60, 440);
+                       cairo_close_path(cr);
+                       fillV(cr, 330, 440, rgb(0xfaf2dc), rgb(0xd8c8a0), true);
+                       stroke(cr, rgb(0x3a2a1a), 3);
+                       for (int l = 0; l < 5; ++l)
+                           for (int s = 0; s < 2; ++s) {
+                               double y = 348 + s * 48 + l * 6;
+                               limb(cr, 80, y, 222, y, 1, rgb(0x3a2a1a, 0.7));
+                           }
+                       const double nx[] = {90, 140, 60, 180, 120};
+                       const double ny[] = {280, 230, 190, 160, 110};
+                       for (int i = 0; i < 5; ++i) noteSymbol(cr, nx[i], ny[i], 34 - i * 2, rgb(0xffe27a, 0.9 - i * 0.1));
+                       cairo_restore(cr);
+                   }});
+    out.push_back({"bg03.png", 1024, 768, [](cairo_t* cr) {
+                       // the game's name on a banner, centred on the canvas once placed 110 units right
+                       menuTitle(cr, 512 - 110, 230);
+                   }});
+    out.push_back({"botonmenu.png", 320, 88, [](cairo_t* cr) { plaque(cr, 320, 88, rgb(0x8a1420), 24); }});
+    out.push_back({"button.png", 160, 160, [](cairo_t* cr) {
+                       roundButton(cr, 160, 160, rgb(0x8a1420), [](cairo_t*, double, double, double) {});
+                   }});
+    out.push_back({"boton_home.png", 76, 56, [](cairo_t* cr) {
+                       plaque(cr, 76, 56, rgb(0x204a8a), 12);
+                       cairo_move_to(cr, 38, 12);
+                       cairo_line_to(cr, 56, 28);
+                       cairo_line_to(cr, 51, 28);
+                       cairo_line_to(cr, 51, 42);
+                       cairo_line_to(cr, 25, 42);
+                       cairo_line_to(cr, 25, 28);
+                       cairo_line_to(cr, 20, 28);
+                       cairo_close_path(cr);
+                       set(cr, rgb(0xfff4d0));
+                       cairo_fill(cr);
+                   }});
+    out.push_back({"botonpausa.png", 76, 56, [](cairo_t* cr) {
+                       plaque(cr, 76, 56, rgb(0x204a8a), 12);
+                       roundRect(cr, 27, 15, 8, 24, 2);
+                       roundRect(cr, 41, 15, 8, 24, 2);
+                       set(cr, rgb(0xfff4d0));
+                       cairo_fill(cr);
+                   }});
+    out.push_back({"botonsiguiente.png", 240, 240, [](cairo_t* cr) {
+                       roundButton(cr, 240, 240, rgb(0x1a6a3a), [](cairo_t* cr, double cx, double cy, double r) {
+                           cairo_move_to(cr, cx - r * 0.35, cy - r * 0.55);
+                           cairo_line_to(cr, cx + r * 0.5, cy);
+                           cairo_line_to(cr, cx - r * 0.35, cy + r * 0.55);
+                           cairo_close_path(cr);
+                           set(cr, rgb(0xfff4d0));
+                           cairo_fill(cr);
+                       });
+                   }});
+    for (int s = 1; s <= 3; ++s) {
+        char name[32];
+        std::snprintf(name, sizeof name, "samplestar0%d.png", s);
+        out.push_back({name, 96, 34, [s](cairo_t* cr) {
+                           for (int i = 0; i < 3; ++i) bigStar(cr, 16 + i * 32, 17, 14, i < s);
+                       }});
+    }
+    out.push_back({"logos_quenvar.png", 420, 300, [](cairo_t* cr) {
+                       // the studio mark: a golden lyre in a red medallion
+                       circle(cr, 210, 120, 100);
+                       fillGold(cr, 110, 20, 310, 220);
+                       circle(cr, 210, 120, 86);
+                       fillR(cr, 180, 90, 120, rgb(0xc02030), rgb(0x4a0610));
+                       cairo_move_to(cr, 160, 70);
+                       cairo_curve_to(cr, 120, 120, 170, 180, 210, 185);
+                       cairo_curve_to(cr, 250, 180, 300, 120, 260, 70);
+                       stroke(cr, rgb(0xffe08a), 9);
+                       limb(cr, 160, 80, 260, 80, 6, rgb(0xffe08a));
+                       for (int i = 0; i < 4; ++i) limb(cr, 185 + i * 17, 82, 192 + i * 9, 175, 2, rgb(0xfff4d0));
+                       text(cr, "QUENVAR", 210, 262, 44, rgb(0x5a0a10));
+                   }});
+    out.push_back({"chica_Auriculares.png", 360, 360, [](cairo_t* cr) {
+                       // a smiling listener with big earphones, in a round cameo
+                       circle(cr, 180, 180, 170);
+                       fillGold(cr, 10, 10, 350, 350);
+                       circle(cr, 180, 180, 156);
+                       fillR(cr, 150, 140, 220, rgb(0xfff2d8), rgb(0xe0b880));
+                       ellipse(cr, 180, 330, 110, 70);
+                       fillV(cr, 260, 360, rgb(0x3a6ab0), rgb(0x1a3a70));
+                       ellipse(cr, 180, 170, 88, 100);
+                       set(cr, rgb(0x5a3018));
+                       cairo_fill(cr);
+                       ellipse(cr, 180, 190, 66, 78);
+                       fillR(cr, 165, 170, 90, rgb(0xffe0c4), rgb(0xe8a882));
+                       circle(cr, 158, 182, 7);
+                       circle(cr, 202, 182, 7);
+                       set(cr, rgb(0x2a1a10));
+                       cairo_fill(cr);
+                       cairo_arc(cr, 180, 210, 22, 0.2, PI - 0.2);
+                       stroke(cr, rgb(0xa03030), 4);
+                       cairo_arc(cr, 180, 170, 92, PI * 1.05, PI * 1.95);
+                       stroke(cr, rgb(0x222222), 12);
+                       for (int s = -1; s <= 1; s += 2) {
+                           ellipse(cr, 180 + s * 92, 190, 24, 38);
+                           fillR(cr, 180 + s * 88, 180, 40, rgb(0xe04050), rgb(0x600a18));
+                       }
+                       noteSymbol(cr, 300, 90, 36, rgb(0x8a1420));
+                       noteSymbol(cr, 60, 110, 28, rgb(0x8a1420));
+                   }});
+    out.push_back({"credits.png", 440, 1800, [](cairo_t* cr) {
+                       scroll(cr, 440, 1800);
+                       struct L { const char* t; double size; bool bold; };
+                       const L lines[] = {{"TAMBOLO", 54, true}, {"", 30, false},
+                                          {"Idea y programa", 26, false}, {"Pelmorth", 36, true}, {"", 30, false},
+                                          {"Estudio", 26, false}, {"Quenvar", 36, true}, {"", 30, false},
+                                          {"Musica", 26, false}, {"Grandes maestros", 32, true},
+                                          {"de dominio publico", 26, false}, {"", 30, false},
+                                          {"Orquesta", 26, false}, {"Veintitres musicos", 32, true},
+                                          {"y un director", 32, true}, {"", 30, false},
+                                          {"Gracias por jugar", 34, true}, {"Thanks for playing", 30, false}};
+                       double y = 200;
+                       for (const L& l : lines) {
+                           if (*l.t) text(cr, l.t, 220, y, l.size, rgb(0x4a2a10), l.bold);
+                           y += l.size * 2.1;
+                       }
+                       for (int i = 0; i < 6; ++i) noteSymbol(cr, 120 + (i % 3) * 100, 1250 + i * 70, 40, rgb(0x8a1420, 0.8));
+                   }});
+    // --- the level ---------------------------------------------------------
+    out.push_back({"pergamino_arriba.png", 700, 110, [](cairo_t* cr) { scroll(cr, 700, 110); }});
+    out.push_back({"pergamino_abajo.png", 920, 110, [](cairo_t* cr) { scroll(cr, 920, 110); }});
+    const Color caras[4] = {rgb(0xc0392b), rgb(0x2e86c1), rgb(0x27ae60), rgb(0xd4a017)};
+    for (int i = 0; i < 4; ++i) {
+        char c[32], b[32];
+        std::snprintf(c, sizeof c, "cubo0%d.png", i + 1);
+        std::snprintf(b, sizeof b, "brillo0%d.png", i + 1);
+        Color f = caras[i];
+        out.push_back({c, 110, 110, [f](cairo_t* cr) { cube(cr, 110, f, false); }});
+        out.push_back({b, 110, 110, [f](cairo_t* cr) { cube(cr, 110, f, true); }});
+    }
+    out.push_back({"fondo_popup.png", 820, 400, [](cairo_t* cr) {
+                       roundRect(cr, 6, 10, 812, 386, 30);
+                       set(cr, rgb(0, 0.4));
+                       cairo_fill(cr);
+                       roundRect(cr, 2, 2, 812, 386, 30);
+                       fillV(cr, 0, 400, rgb(0xf8ebc8), rgb(0xdcc08a), true);
+                       stroke(cr, rgb(0x8a5a20), 5);
+                       roundRect(cr, 18, 18, 780, 354, 22);
+                       stroke(cr, rgb(0xb08040, 0.6), 2);
+                   }});
+    for (int up = 0; up < 2; ++up)
+        out.push_back({up ? "marco_arriba.png" : "marco_abajo.png", 860, 56, [up](cairo_t* cr) {
+                           roundRect(cr, 4, 8, 852, 40, 20);
+                           fillGold(cr, 0, up ? 8 : 48, 0, up ? 48 : 8);
+                           roundRect(cr, 4, 8, 852, 40, 20);
+                           stroke(cr, rgb(0x5a3408), 3);
+                           for (int i = 0; i < 3; ++i) {
+                               double x = 430 + (i - 1) * 120;
+                               circle(cr, x, 28, 14);
+                               fillR(cr, x - 4, 24, 16, rgb(0xff6070), rgb(0x8a0a18));
+                           }
+                           circle(cr, 20, 28, 20);
+                           circle(cr, 840, 28, 20);
+                           fillGold(cr, 0, 8, 0, 48);
+                       }});
+    out.push_back({"nota.png", 110, 110, [](cairo_t* cr) { bigStar(cr, 55, 57, 50, true); }});
+    out.push_back({"estrella_particula.png", 26, 26, [](cairo_t* cr) {
+                       star(cr, 13, 13, 12, 0.42);
+                       fillR(cr, 11, 10, 14, rgb(0xffffff), rgb(0xffc020));
+                   }});
+    auto resultButton = [&](const char* name, Color face, int icon) {
+        out.push_back({name, 90, 90, [face, icon](cairo_t* cr) {
+                           roundButton(cr, 90, 90, face, [icon](cairo_t* cr, double cx, double cy, double r) {
+                               set(cr, rgb(0xfff4d0));
+                               if (icon == 0) {  // a grid of levels
+                                   for (int i = 0; i < 4; ++i)
+                                       roundRect(cr, cx - r * 0.5 + (i % 2) * r * 0.55, cy - r * 0.5 + (i / 2) * r * 0.55,
+                                                 r * 0.42, r * 0.42, 3);
+                                   cairo_fill(cr);
+                               } else if (icon == 1) {  // a turning arrow
+                                   cairo_arc(cr, cx, cy, r * 0.45, -PI * 0.3, PI * 1.4);
+                                   stroke(cr, rgb(0xfff4d0), r * 0.16);
+                                   double a = -PI * 0.3;
+                                   double ax = cx + r * 0.45 * std::cos(a), ay = cy + r * 0.45 * std::sin(a);
+                                   cairo_move_to(cr, ax + r * 0.25, ay - r * 0.05);
+                                   cairo_line_to(cr, ax - r * 0.1, ay - r * 0.3);
+                                   cairo_line_to(cr, ax - r * 0.05, ay + r * 0.22);
+                                   cairo_close_path(cr);
+                                   cairo_fill(cr);
+                               } else {  // play forward
+                                   cairo_move_to(cr, cx - r * 0.3, cy - r * 0.45);
+                                   cairo_line_to(cr, cx + r * 0.45, cy);
+                                   cairo_line_to(cr, cx - r * 0.3, cy + r * 0.45);
+                                   cairo_close_path(cr);
+                                   cairo_fill(cr);
+                               }
+                           });
+                       }});
+    };
+    resultButton("samplebotonmenu.png", rgb(0x204a8a), 0);
+    resultButton("samplebotonreinicio.png", rgb(0x8a1420), 1);
+    resultButton("samplebotonsiguiente.png", rgb(0x1a6a3a), 2);
+    out.push_back({"batuta.png", 46, 74, [](cairo_t* cr) { baton(cr, 46, 74, false); }});
+    out.push_back({"batutarota.png", 46, 74, [](cairo_t* cr) { baton(cr, 46, 74, true); }});
+    out.push_back({"batutarotura.png", 96, 96, [](cairo_t* cr) {
+                       star(cr, 48, 48, 46, 0.35, 9, 0.2);
+                       fillR(cr, 48, 48, 46, rgb(0xffffff), rgb(0xffa020, 0.0));
+                       star(cr, 48, 48, 26, 0.45, 7, 0.0);
+                       fillR(cr, 48, 48, 26, rgb(0xffffff), rgb(0xffe060, 0.6));
+                   }});
+    out.push_back({"popupexit02.png", 640, 380, [](cairo_t* cr) {
+                       roundRect(cr, 8, 12, 630, 366, 34);
+                       set(cr, rgb(0, 0.45));
+                       cairo_fill(cr);
+                       roundRect(cr, 2, 2, 630, 366, 34);
+                       fillGold(cr, 0, 0, 120, 380);
+                       roundRect(cr, 16, 16, 602, 338, 26);
+                       fillV(cr, 16, 354, rgb(0xf8ebc8), rgb(0xd8bc84), true);
+                       stroke(cr, rgb(0x8a5a20), 3);
+                   }});
+    out.push_back({"icono_aceptar.png", 100, 100, [](cairo_t* cr) {
+                       roundButton(cr, 100, 100, rgb(0x1f8a3a), [](cairo_t* cr, double cx, double cy, double r) {
+                           cairo_move_to(cr, cx - r * 0.5, cy);
+                           cairo_line_to(cr, cx - r * 0.12, cy + r * 0.4);
+                           cairo_line_to(cr, cx + r * 0.5, cy - r * 0.4);
+                           cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                           cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                           stroke(cr, rgb(0xfff4d0), r * 0.2);
+                       });
+                   }});
+    out.push_back({"icono_cancelar.png", 100, 100, [](cairo_t* cr) {
+                       roundButton(cr, 100, 100, rgb(0xa01a20), [](cairo_t* cr, double cx, double cy, double r) {
+                           cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                           limb(cr, cx - r * 0.4, cy - r * 0.4, cx + r * 0.4, cy + r * 0.4, r * 0.2, rgb(0xfff4d0));
+                           limb(cr, cx - r * 0.4, cy + r * 0.4, cx + r * 0.4, cy - r * 0.4, r * 0.2, rgb(0xfff4d0));
+                       });
+                   }});
+    out.push_back({"tutorial.png", 1024, 768, [](cairo_t* cr) {
+                       // pointing hands and arrows over the board, the batons, the pause button
+                       // and the conductor; the rest stays clear so the stage shows through
+                       auto hand = [](cairo_t* cr, double x, double y, double rot) {
+                           cairo_save(cr);
+                           cairo_translate(cr, x, y);
+                           cairo_rotate(cr, rot);
+                           roundRect(cr, -9, -48, 18, 46, 9);          // index finger
+                           roundRect(cr, -22, -12, 48, 44, 14);        // palm and fist
+                           set(cr, rgb(0xffe0c4));
+                           cairo_fill_preserve(cr);
+                           stroke(cr, rgb(0x5a3018), 3);
+                           roundRect(cr, -9, -48, 18, 46, 9);
+                           set(cr, rgb(0xffe0c4));
+                           cairo_fill_preserve(cr);
+                           stroke(cr, rgb(0x5a3018), 3);
+                           roundRect(cr, -26, 26, 56, 20, 6);           // cuff
+                           set(cr, rgb(0xffffff));
+                           cairo_fill_preserve(cr);
+                           stroke(cr, rgb(0x5a3018), 3);
+                           cairo_restore(cr);
+                       };
+                       auto arrow = [](cairo_t* cr, double x0, double y0, double cx, double cy, double x1, double y1) {
+                           cairo_move_to(cr, x0, y0);
+                           cairo_curve_to(cr, cx, cy, cx, cy, x1, y1);
+                           cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                           stroke(cr, rgb(0x000000, 0.5), 14, true);
+                           stroke(cr, rgb(0xffe27a), 8);
+                           double a = std::atan2(y1 - cy, x1 - cx);
+                           cairo_move_to(cr, x1 + 18 * std::cos(a), y1 + 18 * std::sin(a));
+                           cairo_line_to(cr, x1 + 16 * std::cos(a + 2.2), y1 + 16 * std::sin(a + 2.2));
+                           cairo_line_to(cr, x1 + 16 * std::cos(a - 2.2), y1 + 16 * std::sin(a - 2.2));
+                           cairo_close_path(cr);
+                           set(cr, rgb(0xffe27a));
+                           cairo_fill_preserve(cr);
+                           stroke(cr, rgb(0x000000, 0.5), 2);
+                       };
+                       hand(cr, 140, 320, 0);                          // hold a cube
+                       arrow(cr, 400, 320, 520, 420, 630, 320);        // swap two cubes
+                       arrow(cr, 630, 200, 510, 120, 390, 200);
+                       arrow(cr, 300, 640, 220, 690, 170, 715);        // the batons
+                       arrow(cr, 820, 720, 900, 760, 955, 742);        // the pause button
+                       hand(cr, 640, 500, -0.9);                       // tap the conductor
+                   }});
+}
+
+}  // namespace arte
