@@ -1,0 +1,71 @@
+// The built picture pack: every name the game loads is there at a usable size.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "pack_png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> manifest() {
+    std::ifstream in(TAMBOLO_TEST_MANIFEST);
+    std::set<std::string> names;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) names.insert(line);
+    return names;
+}
+
+TEST(ArtPack, EveryListedFileIsInThePackAndEveryPictureIsListed) {
+    std::set<std::string> listed = manifest();
+    ASSERT_FALSE(listed.empty());
+    for (const auto& n : listed) EXPECT_TRUE(fs::exists(packPath(n))) << n << " missing from the pack";
+    for (const auto& e : fs::directory_iterator(TAMBOLO_TEST_PACK_DIR)) {
+        if (e.path().extension() == ".png") {
+            EXPECT_TRUE(listed.count(e.path().filename().string())) << e.path().filename() << " is not listed";
+        }
+    }
+    EXPECT_TRUE(listed.count("TheRifleman.ttf"));
+}
+
+TEST(ArtPack, CubesAndHighlightsShareOneSizeNarrowEnoughForEightInARow) {
+    auto size = pngSize("cubo01.png");
+    ASSERT_GT(size.first, 0);
+    EXPECT_LT(size.first, 118);
+    for (const char* n : {"cubo02.png", "cubo03.png", "cubo04.png", "brillo01.png", "brillo02.png", "brillo03.png",
+                          "brillo04.png"})
+        EXPECT_EQ(pngSize(n), size) << n;
+}
+
+TEST(ArtPack, GridImagesHoldEnoughCells) {
+    struct G {
+        const char* name;
+        int cw, ch, cells;
+    } grids[] = {{"vocalone_sprite.png", 106, 173, 18}, {"director_romper_sprite.png", 330, 400, 22}};
+    for (const G& g : grids) {
+        auto [w, h] = pngSize(g.name);
+        ASSERT_GT(w, 0) << g.name;
+        EXPECT_GE((w / g.cw) * (h / g.ch), g.cells) << g.name;
+    }
+}
+
+TEST(ArtPack, CurtainSheetIsTwoThousandFortyEightSquare) {
+    EXPECT_EQ(pngSize("telon.png"), std::make_pair(2048, 2048));
+}
+
+TEST(ArtPack, FullCanvasPicturesMatchTheCanvas) {
+    for (const char* n : {"bg01.png", "bg02.png", "bg03.png", "luzpiso01.png", "luzpiso02.png"})
+        EXPECT_EQ(pngSize(n), std::make_pair(1024, 768)) << n;
+}
+
+TEST(ArtPack, PortraitsOfTheWholeRosterAreThere) {
+    for (const char* c : {"arpa", "bombo", "celesta", "chelo", "clarinete", "clavecin", "contrabajo", "contrafagot",
+                          "corno_ingles", "fagot", "flauta", "flautin", "oboe", "platos", "timbal", "triangulo",
+                          "trombon", "trompa", "trompeta", "tuba", "viola", "violin", "vocalone"})
+        EXPECT_GT(pngSize(std::string("musico_") + c + ".png").first, 0) << c;
+}
+
+}  // namespace
