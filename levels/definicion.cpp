@@ -1,6 +1,6 @@
 // Gathers the level rows and forms every name that follows from a level's
 // number: its scene, routing texts, progress entries and sound files.
-#include "definicion.h"
+#include "levels/definicion.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -164,12 +164,6 @@ std::string archivoActuacion(int nivel, int numeropartes, int corrida) {
 std::string nombreActuacion(int numeropartes, int corrida) {
     if (corrida <= 0) return "nosound";
     return nombreTramo(tramoDeCorrida(numeropartes, corrida));
-}
-
-int corridaCorrecta(const std::vector<int>& partesIzquierdaDerecha) {
-    int k = 0;
-    while (k < static_cast<int>(partesIzquierdaDerecha.size()) && partesIzquierdaDerecha[k] == k + 1) ++k;
-    return k;
 }
 
 double xRanura(int numeropartes, int ranura) {

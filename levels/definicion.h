@@ -64,10 +64,6 @@ std::string nombreTramo(int hastaParte);                        // global "music
 std::string archivoActuacion(int nivel, int numeropartes, int corrida);
 std::string nombreActuacion(int numeropartes, int corrida);     // its global ("nosound" for k = 0)
 
-// The longest correct run of a row given as the parts from left to right:
-// the largest k such that parts 1..k stand in the first k places in order.
-int corridaCorrecta(const std::vector<int>& partesIzquierdaDerecha);
-
 // Slot s (1..N) of a row of N cubes lies at x = W/N * (s - 0.5), y = H/3.
 double xRanura(int numeropartes, int ranura);
 double yRanura();

@@ -3,7 +3,7 @@
 // table and are filled in when the rows are gathered.
 #pragma once
 
-#include "definicion.h"
+#include "levels/definicion.h"
 
 namespace tambolo::filas {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "definicion.h"
+#include "levels/definicion.h"
 #include "soluciones.h"
 #ifdef TAMBOLO_CON_TITULOS
 #include "titulos.h"
@@ -67,6 +67,13 @@ int estrellas(const DefinicionNivel& d, long p) {
     if (p * 10 >= d.puntosmaximos * 7) return 2;
     if (p * 10 >= d.puntosmaximos * 5) return 1;
     return 0;
+}
+
+// The longest correct run of a row given as its parts from left to right.
+int corridaCorrecta(const std::vector<int>& fila) {
+    int k = 0;
+    while (k < static_cast<int>(fila.size()) && fila[k] == k + 1) ++k;
+    return k;
 }
 
 // The parts from left to right, by the x each part stands at.
