@@ -31,6 +31,11 @@ struct Juego {
     // starts and when it is left.
     std::map<std::string, engine::Id> timerStash;
     std::map<std::string, engine::Id> transitionStash;
+    // The shell's sounds: the click (every scene loads it again under this
+    // name and nobody releases it), the menu music and the title jingle.
+    engine::Id sfx_button = engine::kNoId;
+    engine::Id music_main = engine::kNoId;
+    engine::Id music_intro = engine::kNoId;
 };
 
 // The run's shared state. Valid after iniciarJuego.
@@ -50,6 +55,12 @@ void _Estadisticas(const std::string& text);
 bool esDecimalEnRango(const std::string& texto, long minimo, long maximo);
 long aNumero(const std::string& texto, long minimo, long maximo, long siAusente = 0);
 
+// The interface language picks the texts: exactly "es" is Spanish, anything
+// else English.
+bool enEspanol();
+// Plays the click on a free channel.
+void playClick();
+
 // Entry names.
 std::string nombreEstrellasNivel(int nivel);  // "estrellasnivelNN_st.txt"
 inline const char* kCurrentLevel = "currentLevel.txt";
@@ -57,6 +68,8 @@ inline const char* kEstrellasTotales = "estrellastotales_st.txt";
 std::string dosDigitos(int n);                // 7 -> "07"
 std::string textoRuta(int nivel);             // "ir a nivel NN"
 std::string nombreEscenaNivel(int nivel);     // "nivelNN"
+// The level a routing text names (1..40), or 0 when it names none.
+int nivelDeRuta(const std::string& ruta);
 
 // The three raise rules a level applies at a win, in this order.
 // Progress: raises currentLevel.txt to `nivel` when the stored value is below it.
@@ -69,6 +82,11 @@ bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total);
 
 // Cancels every pending timer and transition noted in the stash, then empties it.
 void vaciarStash();
+
+// Creates, for each of the 42 progress entries in order, the entries that are
+// missing (or hold anything but a plain decimal within their range) with 0, and
+// fills the caches. Runs at every launch before the title.
+void inicializarProgreso();
 
 // Registers every scene: the shell's, then the levels' (registrarNiveles).
 void registrarEscenas(engine::Engine& engine);

@@ -1,0 +1,42 @@
+// The loading scene of Play: it opens the level after the highest one
+// completed, at most the last level.
+#include "shell/escenas.h"
+
+namespace tambolo {
+
+namespace {
+
+class CargandoNivelJugar : public engine::Scene {
+public:
+    explicit CargandoNivelJugar(engine::Engine& e) : e_(e) { e.scenes().setPurgeOnSceneChange(true); }
+
+    void create(engine::Node view) override { textoCargando(view); }
+
+    void enter() override {
+        Juego& j = juego();
+        j.currentLevel = loadFile(kCurrentLevel);
+        // A damaged entry (or one lost while running) reads as nothing
+        // completed, and a value beyond the last level as all of them.
+        const long p = aNumero(j.currentLevel, 0, kNiveles);
+        e_.audio().stopAll();
+        if (j.music_main != engine::kNoId) e_.audio().release(j.music_main);
+        j.music_main = engine::kNoId;
+        if (j.music_intro != engine::kNoId) e_.audio().release(j.music_intro);
+        j.music_intro = engine::kNoId;
+        _Estadisticas("Ir a nivel " + std::to_string(p + 1));
+        descargarEscenas();
+        const int nivel = static_cast<int>(p + 1 > kNiveles ? kNiveles : p + 1);
+        irAEscena(nombreEscenaNivel(nivel), 500);
+    }
+
+private:
+    engine::Engine& e_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> crearCargandoNivelJugar(engine::Engine& e) {
+    return std::make_unique<CargandoNivelJugar>(e);
+}
+
+}  // namespace tambolo
