@@ -39,16 +39,17 @@ TextoIdiomas tituloDe(int nivel) {
 }
 
 std::map<int, DefinicionNivel> reunirFilas() {
-    const DefinicionNivel* filas[] = {
-        &filas::nivel01, &filas::nivel02, &filas::nivel03, &filas::nivel04,
-        &filas::nivel05, &filas::nivel06, &filas::nivel07, &filas::nivel08,
-        &filas::nivel09, &filas::nivel10, &filas::nivel11, &filas::nivel12,
-        &filas::nivel13, &filas::nivel14, &filas::nivel15, &filas::nivel16,
-        &filas::nivel17, &filas::nivel18, &filas::nivel19, &filas::nivel20,
+    using Fila = DefinicionNivel (*)();
+    const Fila filas[] = {
+        filas::nivel01, filas::nivel02, filas::nivel03, filas::nivel04,
+        filas::nivel05, filas::nivel06, filas::nivel07, filas::nivel08,
+        filas::nivel09, filas::nivel10, filas::nivel11, filas::nivel12,
+        filas::nivel13, filas::nivel14, filas::nivel15, filas::nivel16,
+        filas::nivel17, filas::nivel18, filas::nivel19, filas::nivel20,
     };
     std::map<int, DefinicionNivel> tabla;
-    for (const DefinicionNivel* fila : filas) {
-        DefinicionNivel d = *fila;
+    for (Fila fila : filas) {
+        DefinicionNivel d = fila();
         d.titulo = tituloDe(d.numeronivel);
         tabla[d.numeronivel] = std::move(d);
     }
