@@ -65,9 +65,11 @@ void head(cairo_t* cr, double cx, double cy, const Look& lk, double tilt) {
 }
 
 // Body without arms. Returns nothing; shoulders are at (32, 54) and (68, 54) (+sway).
-void body(cairo_t* cr, const Player& p) {
+void body(cairo_t* cr, const Player& p, bool legs = true) {
     double s = p.sway;
-    if (p.seated) {
+    if (!legs) {
+        roundRect(cr, 28 + s * 0.5, 46, 44, 84, 14);
+    } else if (p.seated) {
         // chair
         roundRect(cr, 22, 118, 56, 8, 3);
         set(cr, rgb(0x5a3010));
@@ -214,8 +216,8 @@ const std::map<std::string, Extent>& extents() {
     static const std::map<std::string, Extent> e = {
         {"arpa", {0, 100, -20}},       {"bombo", {-10, 190, 20}},     {"celesta", {-45, 100, 30}},
         {"chelo", {-10, 110, 0}},      {"clarinete", {0, 100, 0}},    {"clavecin", {-40, 100, 20}},
-        {"contrabajo", {-5, 130, -50}}, {"contrafagot", {-25, 110, -60}}, {"corno_ingles", {0, 100, 0}},
-        {"fagot", {-20, 110, -40}},    {"flauta", {0, 150, 30}},      {"flautin", {0, 130, 10}},
+        {"contrabajo", {-5, 130, -50}}, {"contrafagot", {0, 115, -62}}, {"corno_ingles", {0, 100, 0}},
+        {"fagot", {0, 112, -55}},    {"flauta", {0, 150, 30}},      {"flautin", {0, 130, 10}},
         {"oboe", {0, 100, 0}},         {"platos", {-15, 115, 0}},     {"timbal", {-60, 160, 40}},
         {"triangulo", {0, 110, 0}},    {"trombon", {-40, 280, 10}},   {"trompa", {-10, 110, 0}},
         {"trompeta", {0, 140, 10}},    {"tuba", {-10, 120, 20}},      {"viola", {-10, 120, 0}},
@@ -307,20 +309,23 @@ void drawPlayer(cairo_t* cr, const std::string& u, double t) {
         armTo(cr, p, true, x0 + (x1 - x0) * 0.7, y0 + (y1 - y0) * 0.7, 1);
     } else if (u == "fagot" || u == "contrafagot") {
         body(cr, p);
-        double big = u == "contrafagot" ? 1.25 : 1.0;
-        double a = -0.25 + 0.05 * sn;
-        double bx = 60, by = 150;
-        double tx = bx + 150 * big * std::sin(a) * 0.5, ty = by - 160 * big * std::cos(a) * 0.5 - 30 * big;
-        pipe(cr, bx, by + 8, tx, ty, 12 * big, 10 * big, kWoodInst);
-        roundRect(cr, tx - 6 * big, ty - 8 * big, 12 * big, 10 * big, 3);
-        set(cr, darker(kWoodInst, 0.7));
+        double big = u == "contrafagot" ? 1.2 : 1.0;
+        double rock = 2 * sn;
+        // the long wooden body runs from the knee past the head, beside the player
+        double bx = 74 + rock, by = 150, tx = 92 + rock, ty = -40 * big - 10;
+        pipe(cr, bx, by, tx, ty, 13 * big, 11 * big, kWoodInst);
+        ellipse(cr, tx, ty, 6 * big, 3);
+        set(cr, rgb(0xe8d8b0));
         cairo_fill(cr);
-        cairo_move_to(cr, bx + 2, by - 40);
-        cairo_curve_to(cr, 80, 40, 62, 36, 52, 38);
-        stroke(cr, kSilver, 2);
-        keys(cr, bx, by, tx, ty, 6, t, kSilver);
-        armTo(cr, p, false, bx + (tx - bx) * 0.35 - 4, by + (ty - by) * 0.35, -1);
-        armTo(cr, p, true, bx + (tx - bx) * 0.12 + 6, by + (ty - by) * 0.12, 1);
+        roundRect(cr, bx - 9 * big, by - 6, 18 * big, 26, 5);
+        fillH(cr, bx - 9 * big, bx + 9 * big, lighter(kWoodInst, 0.3), darker(kWoodInst, 0.6));
+        // the silver crook bends back to the mouth
+        cairo_move_to(cr, bx + 2, 100);
+        cairo_curve_to(cr, 70, 60, 62, 40, 54, 36);
+        stroke(cr, kSilver, 2.2);
+        keys(cr, bx, by, tx, ty, 7, t, kSilver);
+        armTo(cr, p, false, 80 + rock, 60, -1);
+        armTo(cr, p, true, 78 + rock, 118, 1);
     } else if (u == "trompeta") {
         body(cr, p);
         double a = -0.08 + 0.06 * sn;
@@ -507,7 +512,7 @@ void conductor(cairo_t* cr, double beat, double bend, double breakStage) {
     cairo_close_path(cr);
     set(cr, kCoat);
     cairo_fill(cr);
-    body(cr, p);
+    body(cr, p, false);
     cairo_restore(cr);
     double sy = 56 + (122 - 56) * 0.45 * bend;
     // left hand on the hip, or sweeping out in the bow
@@ -636,6 +641,7 @@ const char* const kPlayers[] = {"arpa",  "bombo",  "celesta",   "chelo",   "clar
                                 "viola", "violin"};
 
 void portrait(cairo_t* cr, double w, double h, const std::string& code) {
+    // drawn at the size of the oval, whatever the stage size of the player
     ellipse(cr, w / 2 + 3, h / 2 + 4, w / 2 - 6, h / 2 - 6);
     set(cr, rgb(0, 0.4));
     cairo_fill(cr);
@@ -650,12 +656,22 @@ void portrait(cairo_t* cr, double w, double h, const std::string& code) {
         cairo_scale(cr, w * 0.64 / 100, w * 0.64 / 100);
         tenor(cr, 0.25);
     } else {
+        // frame the player; a wide instrument may run out of the oval
         const Extent& e = extents().at(code);
         tambolo::RectFotograma r{22, 24, int(w) - 44, int(h) - 30};
-        fit(cr, r, e.x0, e.x1, e.y0);
+        fit(cr, r, std::max(e.x0, -30.0), std::min(e.x1, 130.0), e.y0);
         drawPlayer(cr, code, 0.1);
     }
     cairo_restore(cr);
+}
+
+// Back-row players stand so high on the stage that a full-height figure would
+// lose its head above the canvas: they are drawn smaller, from this far down.
+int backRowInset(const std::string& unit) {
+    static const std::map<std::string, int> inset = {
+        {"triangulo", 36}, {"platos", 32}, {"trompa", 36}, {"trompeta", 34}, {"bombo", 50}, {"trombon", 0}};
+    auto it = inset.find(unit);
+    return it == inset.end() ? 0 : it->second;
 }
 
 }  // namespace
@@ -664,8 +680,11 @@ void addFigures(std::vector<Imagen>& out) {
     for (const char* u : kPlayers) {
         std::string unit = u;
         int n = unit == "platos" ? 12 : int(tableOf(unit).frames.size());
-        addAtlas(out, unit, [unit, n](cairo_t* cr, int k, const tambolo::RectFotograma& safe) {
+        addAtlas(out, unit, [unit, n](cairo_t* cr, int k, tambolo::RectFotograma safe) {
             const Extent& e = extents().at(unit);
+            int inset = backRowInset(unit);
+            safe.y += inset;
+            safe.height -= inset;
             fit(cr, safe, e.x0, e.x1, e.y0);
             // platos: records past the 12th repeat the last pose
             drawPlayer(cr, unit, double(std::min(k, n - 1)) / n);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "dibujo.h"
+#include "orchestra/tablafotogramas.h"
 
 namespace fs = std::filesystem;
 using namespace arte;
@@ -74,6 +75,97 @@ void contactSheet(const std::vector<Imagen>& all, const fs::path& dir, const fs:
     cairo_surface_destroy(s);
 }
 
+// A still of the stage with every player on frame 1, curtain open, to judge the
+// pictures together at their real places and sizes.
+void stagePreview(const fs::path& dir, const fs::path& out) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    auto image = [&](const std::string& name, double x, double y, bool centred, bool mirror = false) {
+        cairo_surface_t* img = cairo_image_surface_create_from_png((dir / name).c_str());
+        double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        if (mirror) cairo_scale(cr, -1, 1);
+        cairo_set_source_surface(cr, img, centred ? -w / 2 : 0, centred ? -h / 2 : 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(img);
+    };
+    auto sprite = [&](const std::string& unit, double x, double y, int frame, bool mirror = false) {
+        const tambolo::UnidadFotogramas* u = tambolo::buscarUnidadFotogramas(unit);
+        const auto t = u->getSpriteSheetData();
+        const auto& f = t.frames[frame - 1];
+        cairo_surface_t* img = cairo_image_surface_create_from_png((dir / (unit + ".png")).c_str());
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        if (mirror) cairo_scale(cr, -1, 1);
+        double px = -f.spriteSourceSize.width / 2.0 + f.spriteColorRect.x;
+        double py = -f.spriteSourceSize.height / 2.0 + f.spriteColorRect.y;
+        cairo_rectangle(cr, px, py, f.spriteColorRect.width, f.spriteColorRect.height);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, img, px - f.textureRect.x, py - f.textureRect.y);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(img);
+    };
+    image("fondovacio.png", 512, 344, true);
+    image("luzpiso02.png", 0, 0, false);
+    struct M { const char* code; double x, y; const char* solo; double sx, sy; };
+    const M roster[] = {{"timbal", 118, 95, "timbal_solo.png", 75, 130}, {"triangulo", 230, 80, nullptr, 0, 0},
+                        {"platos", 322, 80, nullptr, 0, 0}, {"trompa", 420, 90, nullptr, 0, 0},
+                        {"trombon", 538, 85, nullptr, 0, 0}, {"trompeta", 640, 90, nullptr, 0, 0},
+                        {"tuba", 760, 95, nullptr, 0, 0}, {"bombo", 860, 80, "bombo_solo.png", 975, 100},
+                        {"celesta", 122, 270, nullptr, 0, 0}, {"corno_ingles", 225, 237, nullptr, 0, 0},
+                        {"clarinete", 400, 230, nullptr, 0, 0}, {"oboe", 310, 230, nullptr, 0, 0},
+                        {"flauta", 550, 237, nullptr, 0, 0}, {"fagot", 750, 257, nullptr, 0, 0},
+                        {"flautin", 660, 235, nullptr, 0, 0}, {"contrafagot", 875, 272, nullptr, 0, 0},
+                        {"violin", 410, 410, nullptr, 0, 0}, {"viola", 325, 420, nullptr, 0, 0},
+                        {"chelo", 240, 455, nullptr, 0, 0}, {"contrabajo", 140, 512, nullptr, 0, 0},
+                        {"arpa", 740, 458, nullptr, 0, 0}, {"clavecin", 825, 515, "clavecin_solo.png", 900, 505}};
+    for (const M& m : roster) {
+        if (m.solo) image(m.solo, m.sx, m.sy, true);
+        sprite(m.code, m.x, m.y, 1, std::string(m.code) == "fagot");
+    }
+    // the tenor: first grid cell
+    {
+        cairo_surface_t* img = cairo_image_surface_create_from_png((dir / "vocalone_sprite.png").c_str());
+        cairo_save(cr);
+        cairo_rectangle(cr, 615 - 53, 400 - 86.5, 106, 173);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, img, 615 - 53, 400 - 86.5);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(img);
+    }
+    // the curtain, open, in its stage placement (frame 9 at 1532,772 212x768)
+    {
+        cairo_surface_t* img = cairo_image_surface_create_from_png((dir / "telon.png").c_str());
+        for (int side = 0; side < 2; ++side) {
+            cairo_save(cr);
+            cairo_translate(cr, side ? 832 : 192, 304);
+            if (side) cairo_scale(cr, -1, 1);
+            cairo_rectangle(cr, -360, -384, 212, 768);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, img, -360 - 1532, -384 - 772);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+        cairo_surface_destroy(img);
+    }
+    image("tarima.png", 512, 344, true, true);
+    sprite("director", 512, 547, 1);
+    image("pergamino_arriba.png", 512, 70, true);
+    const char* cubes[] = {"cubo01.png", "cubo02.png", "brillo03.png", "cubo04.png"};
+    for (int i = 0; i < 4; ++i) image(cubes[i], 128 + 256 * i, 256, true);
+    for (int i = 0; i < 3; ++i) image("batuta.png", 50 + 50 * i, 728, true);
+    image("botonpausa.png", 974, 738, true);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, out.c_str());
+    cairo_surface_destroy(s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +207,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     contactSheet(all, dir, argv[2]);
+    stagePreview(dir, fs::path(argv[2]).parent_path() / "stage_preview.png");
 
     uintmax_t bytes = fs::file_size(dir / "TheRifleman.ttf");
     for (auto& im : all) bytes += fs::file_size(dir / im.name);
