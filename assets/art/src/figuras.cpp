@@ -706,14 +706,16 @@ void addFigures(std::vector<Imagen>& out) {
         // the conductor in the same place and size as at rest: the baton snaps over his knee
         (void)cw;
         (void)ch;
-        tambolo::RectFotograma r{100, 64, 220, 266};
+        // the cell stands 11 right of and 31 below the idle box's centre: this
+        // puts the figure exactly where the idle frame 1 shows it
+        tambolo::RectFotograma r{36, 26, 220, 266};
         cairo_save(cr);
         fit(cr, r, -10, 110, -5);
         double kk = std::min(k, 21) / 21.0;
         conductor(cr, kk < 0.4 ? kk * 2.5 : 1.0, 0, kk);
         cairo_restore(cr);
         if (k >= 9 && k <= 14) {
-            star(cr, 255, 120, 30 - (k - 9) * 3, 0.4, 8, 0.1 * k);
+            star(cr, 225, 105, 30 - (k - 9) * 3, 0.4, 8, 0.1 * k);
             set(cr, rgb(0xffe060, 0.8));
             cairo_fill(cr);
         }
