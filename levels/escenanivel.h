@@ -1,0 +1,20 @@
+// The one level scene: every level `nivelNN` is this scene run with its row of
+// `definicionnivel`. The number of parts (4, 6, 8) comes from the row and the
+// facts of formatablero.h; level 1's tutorial and retry Game Over are additions
+// switched on by its row.
+#pragma once
+
+#include <memory>
+
+#include "engine/engine.h"
+#include "levels/definicion.h"
+
+namespace tambolo {
+
+// Loading the module: gravity (0, 0), scenes purged at every change, the
+// interface language read once. The row must outlive the scene (rows are
+// static). A row whose part count has no board shape is reported on the
+// console and builds an empty scene.
+std::unique_ptr<engine::Scene> crearEscenaNivel(engine::Engine& engine, const DefinicionNivel& fila);
+
+}  // namespace tambolo

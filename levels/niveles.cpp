@@ -1,0 +1,21 @@
+// Every row of the level definition becomes a scene `nivelNN`, all of them
+// the one level scene with their own row.
+#include "levels/niveles.h"
+
+#include "levels/definicion.h"
+#include "levels/escenanivel.h"
+#include "shell/juego.h"
+
+namespace tambolo {
+
+void registrarNiveles(engine::Engine& engine) {
+    for (int n = 1; n <= kNiveles; ++n) {
+        const DefinicionNivel* fila = definicionnivel(n);
+        if (!fila) continue;
+        engine.scenes().registerScene(nombreEscenaNivel(n), [fila](engine::Engine& e) {
+            return crearEscenaNivel(e, *fila);
+        });
+    }
+}
+
+}  // namespace tambolo
