@@ -1,0 +1,124 @@
+#include "partida.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace prueba {
+
+namespace fs = std::filesystem;
+
+Partida::Partida(std::string idioma, std::vector<std::pair<std::string, std::string>> almacen) {
+    char plantilla[] = "/tmp/tambolo_shell_XXXXXX";
+    carpeta = mkdtemp(plantilla);
+    engine::EngineConfig c;
+    c.headless = true;
+    c.assetDir = TAMBOLO_TEST_ASSETS;
+    c.dataDir = carpeta;
+    c.device.language = std::move(idioma);
+    engine_ = std::make_unique<engine::Engine>(c);
+    for (auto& [nombre, texto] : almacen) engine_->storage().save(nombre, texto);
+    engine_->setEventSink([this](double ms, const std::string& linea) { eventos.push_back({ms, linea}); });
+}
+
+Partida::~Partida() {
+    engine_.reset();
+    std::error_code ec;
+    fs::remove_all(carpeta, ec);
+}
+
+void Partida::lanzar() {
+    tambolo::registrarEscenas(*engine_);
+    tambolo::iniciarJuego(*engine_, "");
+    for (int i = 0; i < 10 && !engine_->scenes().hasView("ignite"); ++i) engine_->step();
+    t0_ = engine_->now();
+}
+
+void Partida::hasta(double ms) {
+    while (engine_->now() < t0_ + ms) engine_->step();
+}
+
+bool Partida::esperarEscena(const std::string& nombre, double limite) {
+    const double fin = engine_->now() + limite;
+    while (engine_->now() < fin) {
+        if (escena() == nombre && !engine_->scenes().isChanging()) return true;
+        engine_->step();
+    }
+    return escena() == nombre && !engine_->scenes().isChanging();
+}
+
+void Partida::tap(float x, float y) {
+    engine_->touchDown(x, y);
+    engine_->touchUp(x, y);
+    engine_->step();
+}
+
+void Partida::deslizar(float x1, float y1, float x2, float y2) {
+    engine_->touchDown(x1, y1);
+    engine_->step();
+    engine_->touchMove((x1 + x2) / 2, (y1 + y2) / 2);
+    engine_->step();
+    engine_->touchMove(x2, y2);
+    engine_->step();
+    engine_->touchUp(x2, y2);
+    engine_->step();
+}
+
+engine::Node Partida::nodo(const std::string& nombre) {
+    std::function<engine::Node(engine::Node)> buscar = [&](engine::Node n) -> engine::Node {
+        if (n.name() == nombre) return n;
+        for (int i = 0; i < n.numChildren(); ++i)
+            if (engine::Node r = buscar(n.child(i)); r.valid()) return r;
+        return {};
+    };
+    return buscar(engine_->display().stage());
+}
+
+std::vector<std::string> Partida::con(const std::string& parte) const {
+    std::vector<std::string> r;
+    for (const Evento& ev : eventos)
+        if (ev.texto.find(parte) != std::string::npos) r.push_back(ev.texto);
+    return r;
+}
+
+std::vector<std::string> Partida::analiticas() const {
+    std::vector<std::string> r;
+    const std::string p = "analytics ";
+    for (const Evento& ev : eventos)
+        if (ev.texto.rfind(p, 0) == 0) r.push_back(ev.texto.substr(p.size()));
+    return r;
+}
+
+std::vector<std::string> Partida::escrituras() const {
+    std::vector<std::string> r;
+    const std::string p = "store ";
+    for (const Evento& ev : eventos)
+        if (ev.texto.rfind(p, 0) == 0) {
+            const std::string resto = ev.texto.substr(p.size());
+            r.push_back(resto.substr(0, resto.find(' ')));
+        }
+    return r;
+}
+
+void Partida::borrarEntrada(const std::string& nombre) {
+    std::error_code ec;
+    fs::remove(fs::path(engine_->storage().folder()) / nombre, ec);
+}
+
+void Partida::alMenu() {
+    lanzar();
+    hasta(11800);
+}
+
+void Partida::alaSeleccion() {
+    alMenu();
+    tap(kXBoton, kYSeleccionar);
+    esperarEscena("seleccionnivel");
+}
+
+std::pair<float, float> posicionBoton(int nivel) {
+    const int i = (nivel - 1) % 20;
+    return {1024.0f * (3 + 2 * (i % 4)) / 12, 200.0f + 100 * (i / 4)};
+}
+
+}  // namespace prueba

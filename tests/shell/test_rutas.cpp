@@ -1,0 +1,82 @@
+// The loading scenes: Play by stored progress, a routing text, one that
+// names no level, and what they let go of.
+#include <gtest/gtest.h>
+
+#include "partida.h"
+
+using namespace prueba;
+
+namespace {
+
+struct CasoJugar {
+    const char* progreso;
+    const char* escena;
+    const char* evento;
+};
+
+class Jugar : public ::testing::TestWithParam<CasoJugar> {};
+
+TEST_P(Jugar, AbreElNivelTrasElUltimoCompletado) {
+    const CasoJugar& c = GetParam();
+    Partida p("en", {{"currentLevel.txt", c.progreso}});
+    p.alMenu();
+    p.tap(kXBoton, kYJugar);
+    ASSERT_TRUE(p.esperarEscena(c.escena, 3000)) << p.escena();
+    EXPECT_EQ(p.analiticas(), std::vector<std::string>{c.evento});
+    EXPECT_EQ(p.con(std::string("ESTADISTICAS --> ") + c.evento).size(), 1u);
+    EXPECT_EQ(tambolo::juego().currentLevel, c.progreso);
+    for (const char* n : {"menu", "ignite", "seleccionnivel"}) EXPECT_FALSE(p.e().scenes().isLoaded(n)) << n;
+    // The menu music was stopped and let go on the way.
+    EXPECT_EQ(tambolo::juego().music_main, engine::kNoId);
+    EXPECT_EQ(tambolo::juego().music_intro, engine::kNoId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progreso, Jugar,
+                         ::testing::Values(CasoJugar{"0", "nivel01", "Ir a nivel 1"},
+                                           CasoJugar{"8", "nivel09", "Ir a nivel 9"},
+                                           CasoJugar{"9", "nivel10", "Ir a nivel 10"},
+                                           CasoJugar{"39", "nivel40", "Ir a nivel 40"},
+                                           CasoJugar{"40", "nivel40", "Ir a nivel 41"}),
+                         [](const auto& info) { return std::string("p") + info.param.progreso; });
+
+struct CasoRuta {
+    const char* ruta;
+    const char* escena;
+};
+
+// A level's restart and next write the routing text and enter cargandonivel.
+TEST(CargandoNivel, RutaPorElTextoDelMarcador) {
+    for (const CasoRuta& c : {CasoRuta{"ir a nivel 07", "nivel07"}, CasoRuta{"ir a nivel 40", "nivel40"},
+                              CasoRuta{"ir a nivel 01", "nivel01"}, CasoRuta{"ir a nivel 41", "cargandonivel"},
+                              CasoRuta{"ir a nivel 7", "cargandonivel"}, CasoRuta{"", "cargandonivel"}}) {
+        Partida p("es");
+        p.alMenu();
+        p.tap(kXBoton, kYJugar);
+        ASSERT_TRUE(p.esperarEscena("nivel01", 3000));
+        p.eventos.clear();
+        tambolo::juego().score.iranivel = c.ruta;
+        p.e().scenes().gotoScene("cargandonivel");
+        p.esperar(2500);
+        EXPECT_EQ(p.escena(), c.escena) << c.ruta;
+        EXPECT_EQ(p.analiticas(), std::vector<std::string>{c.ruta}) << c.ruta;
+        if (std::string(c.escena) == "cargandonivel")
+            EXPECT_EQ(p.nodo("cargando").text(), "Cargando...");
+        EXPECT_FALSE(p.e().scenes().isLoaded("nivel01") && std::string(c.escena) != "nivel01");
+    }
+}
+
+// Every entry into a level builds it from a freshly loaded module.
+TEST(CargandoNivel, ElNivelSeReconstruyeDesdeSuModulo) {
+    Partida p;
+    p.alMenu();
+    p.tap(kXBoton, kYJugar);
+    ASSERT_TRUE(p.esperarEscena("nivel01", 3000));
+    p.e().physics().setGravity(0, 10);
+    tambolo::juego().score.iranivel = "ir a nivel 01";
+    p.e().scenes().gotoScene("cargandonivel");
+    p.esperar(1200);
+    ASSERT_TRUE(p.esperarEscena("nivel01", 3000));
+    EXPECT_FLOAT_EQ(p.e().physics().gravity().y, 0);
+}
+
+}  // namespace
