@@ -1,0 +1,43 @@
+// Mixer backends behind the audio service. The service keeps the channel
+// table, the completion queue and the events; a backend only starts and halts
+// channels and tells which of them ran to their end.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::media {
+
+// One loaded sound as the backend holds it.
+struct Sample {
+    void* chunk = nullptr;   // the sdl backend's decoded sound (nullptr: silence)
+    double durationMs = 0;   // one run
+};
+
+class MixerBackend {
+public:
+    virtual ~MixerBackend() = default;
+    virtual const char* name() const = 0;
+    // Decodes the file for playing; false when it cannot (the sound then plays
+    // silence of its duration). Fills in the duration when the backend knows it.
+    virtual bool load(const std::string& path, Sample& sample) = 0;
+    virtual void free(Sample& sample) = 0;
+    // Starts `sample` on channel 1..kChannels at virtual time nowMs; loops as
+    // in PlayOptions (0 once, -1 forever, n: n extra runs).
+    virtual void start(int channel, const Sample& sample, int loops, double nowMs) = 0;
+    // Halts a channel; no report of it comes back from ranOut.
+    virtual void halt(int channel) = 0;
+    // The channels whose sound has run to its end by nowMs, in the order they ended.
+    virtual std::vector<int> ranOut(double nowMs) = 0;
+};
+
+// No device: every channel ends on the first frame whose time has reached its
+// start plus its length.
+std::unique_ptr<MixerBackend> makeVirtualMixer();
+
+// SDL_mixer; falls back to the dummy driver when no sound card opens, and to
+// the virtual mixer when even that fails (console line in `note`).
+std::unique_ptr<MixerBackend> makeSdlMixer(std::string* note);
+
+}  // namespace engine::media

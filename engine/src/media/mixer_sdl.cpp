@@ -1,0 +1,138 @@
+// The windowed mixer: SDL_mixer channels. Mix_ChannelFinished runs on the
+// audio thread (or inside Mix_HaltChannel), so its callback only pushes the
+// channel onto a locked queue that the frame loop drains.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <limits>
+#include <mutex>
+
+#include "engine/audio.h"
+#include "media/mixer.h"
+
+namespace engine::media {
+
+namespace {
+
+std::mutex g_finishedLock;
+std::vector<int> g_finished;  // mixer channels (0-based) in the order they ended
+
+void onChannelFinished(int mixChannel) {
+    std::lock_guard<std::mutex> lock(g_finishedLock);
+    g_finished.push_back(mixChannel);
+}
+
+bool openDevice() {
+    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+}
+
+class SdlMixer final : public MixerBackend {
+public:
+    ~SdlMixer() override {
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        std::lock_guard<std::mutex> lock(g_finishedLock);
+        g_finished.clear();
+    }
+
+    const char* name() const override { return "sdl"; }
+
+    bool load(const std::string& path, Sample& sample) override {
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) return false;
+        sample.chunk = chunk;
+        if (sample.durationMs <= 0) {
+            int freq = 0, channels = 0;
+            Uint16 format = 0;
+            if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
+                int bytes = SDL_AUDIO_BITSIZE(format) / 8;
+                if (bytes > 0)
+                    sample.durationMs = 1000.0 * chunk->alen / (double(freq) * channels * bytes);
+            }
+        }
+        return true;
+    }
+
+    void free(Sample& sample) override {
+        if (sample.chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(sample.chunk));
+        sample.chunk = nullptr;
+    }
+
+    void start(int channel, const Sample& sample, int loops, double nowMs) override {
+        if (channel < 1 || channel > kChannels) return;
+        Silent& s = silent_[channel];
+        s.active = false;
+        if (sample.chunk && Mix_PlayChannel(channel - 1, static_cast<Mix_Chunk*>(sample.chunk), loops) >= 0)
+            return;
+        // Nothing to hear: time it on the virtual clock instead.
+        s.active = true;
+        s.endMs = loops < 0 ? std::numeric_limits<double>::infinity()
+                            : nowMs + sample.durationMs * (loops + 1);
+    }
+
+    void halt(int channel) override {
+        if (channel < 1 || channel > kChannels) return;
+        silent_[channel].active = false;
+        Mix_HaltChannel(channel - 1);
+    }
+
+    std::vector<int> ranOut(double nowMs) override {
+        std::vector<int> reported;
+        {
+            std::lock_guard<std::mutex> lock(g_finishedLock);
+            reported.swap(g_finished);
+        }
+        std::vector<int> done;
+        std::array<bool, kChannels + 1> seen{};
+        for (int mixChannel : reported) {
+            int ch = mixChannel + 1;
+            if (ch < 1 || ch > kChannels || seen[ch]) continue;
+            // A channel that plays again has started a new sound since; the
+            // service ignores reports for channels it already freed (halted).
+            if (Mix_Playing(mixChannel)) continue;
+            seen[ch] = true;
+            done.push_back(ch);
+        }
+        for (int ch = 1; ch <= kChannels; ++ch) {
+            Silent& s = silent_[ch];
+            if (s.active && s.endMs <= nowMs + 1e-6) {
+                s.active = false;
+                if (!seen[ch]) done.push_back(ch);
+            }
+        }
+        return done;
+    }
+
+private:
+    struct Silent {
+        bool active = false;
+        double endMs = 0;
+    };
+    std::array<Silent, kChannels + 1> silent_{};
+};
+
+}  // namespace
+
+std::unique_ptr<MixerBackend> makeSdlMixer(std::string* note) {
+    Mix_Init(MIX_INIT_MP3);
+    if (!openDevice()) {
+        std::string first = Mix_GetError();
+        // No sound card: the game must still run, so take the dummy driver.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!openDevice()) {
+            if (note) *note = "audio: no device (" + first + "), playing silently";
+            Mix_Quit();
+            return makeVirtualMixer();
+        }
+        if (note) *note = "audio: no sound card (" + first + "), using the dummy driver";
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_ChannelFinished(onChannelFinished);
+    return std::make_unique<SdlMixer>();
+}
+
+}  // namespace engine::media
