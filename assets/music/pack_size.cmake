@@ -1,0 +1,13 @@
+# Prints how many sound files the pack holds and how large they are together.
+file(GLOB _mp3 ${DIR}/*.mp3)
+set(_bytes 0)
+foreach(f ${_mp3})
+  file(SIZE ${f} _s)
+  math(EXPR _bytes "${_bytes} + ${_s}")
+endforeach()
+list(LENGTH _mp3 _count)
+math(EXPR _kib "${_bytes} / 1024")
+math(EXPR _mib10 "${_bytes} * 10 / 1048576")
+math(EXPR _mibi "${_mib10} / 10")
+math(EXPR _mibf "${_mib10} % 10")
+message(STATUS "Sound pack: ${_count} MP3 files, ${_mibi}.${_mibf} MiB (${_kib} KiB) in ${DIR}")
