@@ -75,6 +75,8 @@ struct NodeRec {
     bool visible = true;
     // Unscaled box size (groups: unused, their size comes from the children).
     float width = 0, height = 0;
+    // The picture: for images the node holds one reference on `texture` and
+    // drops it when removed; a sprite's texture belongs to its sheet.
 
     Color fill{1, 1, 1, 1};  // tint (images, sprites), fill (rectangles), text colour
     Color stroke{0, 0, 0, 0};
@@ -270,6 +272,15 @@ struct Engine::Impl {
     double touchStartMs = 0;
     Id focus = kNoId;
     void dispatchTouch(const PendingTouch& t);
+    void deliverTouch(TouchPhase phase, float x, float y);
+    void deliverTap(float x, float y);
+    // Objects under (x, y) listening for touches (or taps), topmost first.
+    std::vector<Id> hitTest(float x, float y, bool taps) const;
+
+    // Frame phases run by the core.
+    void stepTimers();
+    void stepTweens();
+    void stepEnterFrame();
 
     // Rendering. Headless: a software renderer on `surface`. Window: the
     // canvas is drawn into `canvasTarget` and copied letterboxed to the window.
@@ -278,8 +289,12 @@ struct Engine::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Texture* canvasTarget = nullptr;
     int windowW = 1024, windowH = 768;
+    bool needsDraw = false;
+    void initRenderer();
     void drawFrame();      // the whole stage onto the canvas
     void present();        // window: canvas to the letterboxed window
+    void drawNode(Id id, const Xform& parent, float parentAlpha);
+    bool savePng(const std::string& file);
 
     // Events.
     std::function<void(double, const std::string&)> sink;
