@@ -1,0 +1,82 @@
+// The `tambolo` executable: reads the options, builds the engine, registers
+// the game's scenes, starts the game and runs the window loop or a script.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/engine.h"
+#include "options.h"
+#include "runner.h"
+#include "shell/juego.h"
+
+#ifndef TAMBOLO_ASSET_DIR
+#define TAMBOLO_ASSET_DIR ""
+#endif
+
+namespace {
+
+std::string binaryDir() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string p(buf, size_t(n));
+    size_t slash = p.rfind('/');
+    return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+// The screen as the game is told of it: short side and long side in pixels.
+void fillScreenSize(engine::DeviceInfo& d) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        d.pixelWidth = std::min(mode.w, mode.h);
+        d.pixelHeight = std::max(mode.w, mode.h);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tambolo::app;
+    Options opts;
+    std::string error;
+    if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), opts, error)) {
+        std::cerr << "tambolo: " << error << "\n" << usage();
+        return 2;
+    }
+    if (opts.help) {
+        std::cout << usage();
+        return 0;
+    }
+
+    std::ifstream scriptFile;
+    if (!opts.script.empty() && opts.script != "-") {
+        scriptFile.open(opts.script);
+        if (!scriptFile) {
+            std::cerr << "tambolo: cannot read the script " << opts.script << "\n";
+            return 2;
+        }
+    }
+
+    std::string assets = opts.assetDir.empty() ? defaultAssetDir(TAMBOLO_ASSET_DIR, binaryDir()) : opts.assetDir;
+    engine::EngineConfig config = makeConfig(opts, assets);
+    if (!opts.headless) fillScreenSize(config.device);
+
+    engine::Engine engine(config);
+    std::unique_ptr<ScriptRunner> runner;
+    if (opts.headless) {
+        runner = std::make_unique<ScriptRunner>(engine, std::cout, std::cerr);
+    } else {
+        engine.setEventSink([](double nowMs, const std::string& line) { std::cout << eventLine(nowMs, line) << std::endl; });
+    }
+
+    tambolo::registrarEscenas(engine);
+    tambolo::iniciarJuego(engine, analyticsKey(engine.storage().folder()));
+
+    if (!opts.headless) return engine.run();
+    if (opts.script == "-") return runner->run(std::cin, "<stdin>");
+    return runner->run(scriptFile, opts.script);
+}

@@ -1,0 +1,40 @@
+// Command-line options of the `tambolo` executable.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace tambolo::app {
+
+struct Options {
+    bool headless = false;
+    std::string script;   // "" none, "-" standard input
+    std::string assetDir;
+    std::string dataDir;
+    std::string lang;     // "" = from the system locale
+    int windowWidth = 1024, windowHeight = 768;
+    bool help = false;
+};
+
+// Parses argv[1..]. On a bad option returns false with `error` saying why.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+const char* usage();
+
+// The asset folder when none is given: the compiled-in pack when it exists,
+// else ./assets next to the binary.
+std::string defaultAssetDir(const std::string& compiledIn, const std::string& binaryDir);
+
+// The interface language: `lang` when given, else from LC_ALL, LC_MESSAGES or
+// LANG (the first one set).
+std::string interfaceLanguage(const std::string& lang);
+
+// The analytics key: TAMBOLO_ANALYTICS_KEY, else the first line of
+// <dataFolder>/analytics_key, else "". Never printed.
+std::string analyticsKey(const std::string& dataFolder);
+
+// Builds the engine's configuration from the options.
+engine::EngineConfig makeConfig(const Options& o, const std::string& assetDir);
+
+}  // namespace tambolo::app
