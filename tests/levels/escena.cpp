@@ -1,0 +1,184 @@
+#include "escena.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "levels/definicion.h"
+#include "shell/juego.h"
+
+namespace nivel {
+
+namespace fs = std::filesystem;
+
+Partida::Partida(Opciones o) {
+    char plantilla[] = "/tmp/tambolo_levels_XXXXXX";
+    carpeta = mkdtemp(plantilla);
+    activos = TAMBOLO_TEST_ASSETS;
+    if (!o.sinArchivos.empty()) {
+        // A pack of links to the built one, less the files the test leaves out.
+        activos = carpeta + "/pack";
+        fs::create_directories(activos);
+        for (const auto& f : fs::directory_iterator(TAMBOLO_TEST_ASSETS)) {
+            const std::string nombre = f.path().filename().string();
+            bool fuera = false;
+            for (const auto& s : o.sinArchivos) fuera = fuera || s == nombre;
+            if (!fuera) fs::create_symlink(f.path(), activos + "/" + nombre);
+        }
+    }
+    engine::EngineConfig c;
+    c.headless = true;
+    c.assetDir = activos;
+    c.dataDir = carpeta + "/datos";
+    fs::create_directories(c.dataDir);
+    c.device.language = o.idioma;
+    engine_ = std::make_unique<engine::Engine>(c);
+    engine_->setEventSink([this](double ms, const std::string& linea) { eventos.push_back({ms, linea}); });
+    for (auto& [nombre, texto] : o.almacen) engine_->storage().save(nombre, texto);
+    // The start-up of the game without its title sequence.
+    tambolo::Juego& j = tambolo::juego();
+    j = tambolo::Juego{};
+    j.engine = engine_.get();
+    tambolo::inicializarProgreso();
+    tambolo::registrarEscenas(*engine_);
+}
+
+Partida::~Partida() {
+    engine_.reset();
+    tambolo::juego().engine = nullptr;
+    std::error_code ec;
+    fs::remove_all(carpeta, ec);
+}
+
+void Partida::entrar(int n) {
+    tambolo::juego().score.iranivel = tambolo::textoRuta(n);
+    engine_->scenes().gotoScene("cargandonivel");
+    esperarEscena(tambolo::nombreEscenaNivel(n));
+}
+
+bool Partida::esperarEscena(const std::string& nombre, double limite) {
+    const double fin = engine_->now() + limite;
+    while (engine_->now() < fin) {
+        if (escena() == nombre && !engine_->scenes().isChanging()) return true;
+        engine_->step();
+    }
+    return escena() == nombre && !engine_->scenes().isChanging();
+}
+
+void Partida::paso(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->step();
+}
+
+void Partida::esperar(double ms) { paso(static_cast<int>(std::ceil(ms / engine::kFrameMs - 1e-6))); }
+
+void Partida::hastaMs(double t) {
+    while (engine_->now() < t - 1e-6) engine_->step();
+}
+
+void Partida::tap(float x, float y) {
+    engine_->touchDown(x, y);
+    engine_->touchUp(x, y);
+    engine_->step();
+}
+
+double Partida::sostener(int parte, double ms) {
+    engine::Node c = cubo(parte);
+    const float x = c.x(), y = c.y();
+    engine_->touchDown(x, y);
+    engine_->step();
+    const double inicio = engine_->now();
+    const int frames = static_cast<int>(std::lround(ms / engine::kFrameMs));
+    paso(frames - 1);
+    engine_->touchUp(x, y);
+    engine_->step();
+    return engine_->now() - inicio;
+}
+
+void Partida::arrastrar(int parte, float x, float y) {
+    engine::Node c = cubo(parte);
+    const float x1 = c.x(), y1 = c.y();
+    engine_->touchDown(x1, y1);
+    engine_->step();
+    engine_->touchMove((x1 + x) / 2, (y1 + y) / 2);
+    engine_->step();
+    engine_->touchMove(x, y);
+    engine_->step();
+    engine_->touchUp(x, y);
+    engine_->step();
+}
+
+void Partida::intercambiar(int parte, int otra) {
+    engine::Node o = cubo(otra);
+    arrastrar(parte, o.x(), o.y());
+    esperar(1300);  // the longest slide of a four-part row is 1152 ms
+}
+
+int Partida::resolver(int partes) {
+    int swaps = 0;
+    for (int p = 1; p <= partes; ++p) {
+        const float x = static_cast<float>(tambolo::xRanura(partes, p));
+        if (std::fabs(cubo(p).x() - x) < 0.5f) continue;
+        int otra = 0;
+        for (int q = 1; q <= partes; ++q)
+            if (std::fabs(cubo(q).x() - x) < 0.5f) otra = q;
+        if (!otra) return -1;
+        intercambiar(p, otra);
+        ++swaps;
+    }
+    return swaps;
+}
+
+engine::Node Partida::nodo(const std::string& nombre) {
+    std::function<engine::Node(engine::Node)> buscar = [&](engine::Node n) -> engine::Node {
+        if (n.name() == nombre) return n;
+        for (int i = 0; i < n.numChildren(); ++i)
+            if (engine::Node r = buscar(n.child(i)); r.valid()) return r;
+        return {};
+    };
+    return buscar(engine_->display().stage());
+}
+
+int Partida::cuenta(const std::string& parte) const {
+    int n = 0;
+    for (const Evento& ev : eventos)
+        if (ev.texto.find(parte) != std::string::npos) ++n;
+    return n;
+}
+
+double Partida::tiempo(const std::string& parte, double desde) const {
+    for (const Evento& ev : eventos)
+        if (ev.ms >= desde - 1e-6 && ev.texto.find(parte) != std::string::npos) return ev.ms;
+    return -1;
+}
+
+double Partida::inicio(const std::string& parte, double desde) const {
+    for (const Evento& ev : eventos)
+        if (ev.ms >= desde - 1e-6 && ev.texto.rfind("sound start", 0) == 0 && ev.texto.find(parte) != std::string::npos)
+            return ev.ms;
+    return -1;
+}
+
+int Partida::inicios(const std::string& parte, double desde) const {
+    int n = 0;
+    for (const Evento& ev : eventos)
+        if (ev.ms >= desde - 1e-6 && ev.texto.rfind("sound start", 0) == 0 && ev.texto.find(parte) != std::string::npos)
+            ++n;
+    return n;
+}
+
+bool Partida::esperarEvento(const std::string& parte, double limite, double desde) {
+    if (desde < 0) desde = engine_->now();
+    const double fin = engine_->now() + limite;
+    while (tiempo(parte, desde) < 0 && engine_->now() < fin) engine_->step();
+    return tiempo(parte, desde) >= 0;
+}
+
+std::vector<std::string> Partida::escrituras() const {
+    std::vector<std::string> r;
+    for (const Evento& ev : eventos)
+        if (ev.texto.rfind("store ", 0) == 0) r.push_back(ev.texto);
+    return r;
+}
+
+}  // namespace nivel

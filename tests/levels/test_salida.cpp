@@ -1,0 +1,98 @@
+// The exit panel, the ways out, and what leaving leaves behind: nothing.
+#include <gtest/gtest.h>
+
+#include "jugadas.h"
+#include "shell/juego.h"
+
+using nivel::Partida;
+
+namespace {
+
+TEST(Salida, PanelHidesTheBoardAndItsCancelGivesItBack) {
+    Partida p;
+    p.entrar(2);
+    p.tap(nivel::kXPausa, nivel::kYPausa);
+    p.esperar(150);
+    EXPECT_EQ(p.alpha("panelsalida"), 1);
+    EXPECT_EQ(p.alpha("panelsalidasi"), 1);
+    EXPECT_EQ(p.nodo("panelsalidatexto").text(), "Exit game?");
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 0);
+    // Neither the conductor nor the cubes answer while it is open.
+    p.tap(nivel::kXDirector, nivel::kYDirector);
+    p.sostener(1, 300);
+    EXPECT_EQ(p.inicios("nosound.mp3"), 0);
+    EXPECT_EQ(p.inicios("nivel02_parte01.mp3"), 0);
+    p.tap(nivel::kXCancelar, nivel::kYIconos);
+    p.esperar(150);
+    EXPECT_EQ(p.alpha("panelsalida"), 0);
+    EXPECT_FLOAT_EQ(p.nodo("botonpausa").xScale(), 1);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 1);
+    nivel::actuar(p);
+    EXPECT_EQ(p.inicios("nosound.mp3"), 1);
+}
+
+TEST(Salida, LevelOneAsksItsOwnQuestionHigher) {
+    nivel::Opciones o;
+    o.idioma = "es";
+    Partida p(o);
+    p.entrar(1);
+    EXPECT_EQ(p.nodo("panelsalidatexto").text(), "Salir del juego?");
+    EXPECT_FLOAT_EQ(p.nodo("panelsalidatexto").y(), 768 / 2 - 25);
+    Partida q(o);
+    q.entrar(2);
+    EXPECT_EQ(q.nodo("panelsalidatexto").text(), "Salir al menu?");
+}
+
+// Leaving during a performance, during a boo's timeline and during the
+// applause: no outcome follows, nothing of the level is stored or heard.
+TEST(Salida, LeavingMidwayLeavesNothingPending) {
+    enum class Momento { Actuacion, Abucheo, Aplauso };
+    for (Momento m : {Momento::Actuacion, Momento::Abucheo, Momento::Aplauso}) {
+        Partida p;
+        p.entrar(2);
+        if (m == Momento::Aplauso) p.resolver(4);
+        const double desde = p.ahora();
+        nivel::actuar(p);
+        if (m != Momento::Actuacion) {
+            nivel::cortar(p);
+            p.esperar(500);
+        }
+        const int batutas = p.inicios("sfx_batuta.mp3");
+        p.tap(nivel::kXPausa, nivel::kYPausa);
+        p.esperar(200);
+        p.tap(nivel::kXAceptar, nivel::kYIconos);
+        const double salida = p.ahora();
+        ASSERT_TRUE(p.esperarEscena("menu", 3000));
+        p.esperar(15000);
+        EXPECT_EQ(p.inicios("sfx_batuta.mp3"), batutas);
+        EXPECT_EQ(p.inicio("abucheo.mp3", salida), -1);
+        for (const auto& ev : p.eventos)
+            if (ev.ms > salida && ev.texto.find("sound start") != std::string::npos)
+                EXPECT_EQ(ev.texto.find("nivel02_"), std::string::npos) << ev.texto;
+        EXPECT_EQ(p.inicio("sfx_roll03.mp3", salida), -1);
+        EXPECT_EQ(p.tiempo("store ", desde), -1);
+        EXPECT_EQ(p.almacen("currentLevel.txt"), "0");
+        EXPECT_EQ(tambolo::juego().timerStash.size(), 0u);
+        // No sound of the level is left playing.
+        const std::string dump = p.e().dumpJson();
+        for (const char* f : {"nivel02_", "abucheo.mp3", "aplauso.mp3", "nosound.mp3"})
+            EXPECT_EQ(dump.find(f), std::string::npos) << f;
+    }
+}
+
+TEST(Salida, RestartAndNextRouteThroughTheLoadingScene) {
+    Partida p;
+    p.entrar(2);
+    nivel::ganar(p, 1000);
+    p.tap(512, 725);  // restart
+    EXPECT_TRUE(p.esperarEscena("cargandonivel", 3000));
+    EXPECT_TRUE(p.esperarEscena("nivel02", 5000));
+    EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 02");
+    EXPECT_EQ(p.e().physics().gravity().y, 0);  // built again from its module
+    EXPECT_FLOAT_EQ(p.cubo(1).x(), 896);
+    nivel::ganar(p, 1000);
+    p.tap(512 - 100, 725);  // level select
+    EXPECT_TRUE(p.esperarEscena("seleccionnivel", 3000));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The board: the order check, holding, swapping and the slides home.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "escena.h"
+#include "levels/formatablero.h"
+
+using nivel::Partida;
+
+namespace {
+
+// x of each part when the row from the left holds `fila` (slot s at x = s).
+std::vector<float> xDeFila(const std::vector<int>& fila) {
+    std::vector<float> x(fila.size());
+    for (size_t s = 0; s < fila.size(); ++s) x[fila[s] - 1] = static_cast<float>(s + 1);
+    return x;
+}
+
+TEST(OrdenTablero, LongestRunFromTheLeft) {
+    struct Caso {
+        std::vector<int> fila;
+        int k;
+    } casos[] = {
+        {{3, 4, 2, 1}, 0},  // level 2 as it starts: silence
+        {{1, 3, 2, 4}, 1}, {{1, 4, 3, 2}, 1}, {{1, 2, 4, 3}, 2}, {{2, 1, 3, 4}, 0}, {{1, 2, 3, 4}, 4},
+        {{4, 2, 6, 1, 3, 5}, 0}, {{1, 2, 3, 4, 6, 5}, 4}, {{1, 2, 3, 5, 4, 6}, 3}, {{1, 2, 3, 4, 5, 6}, 6},
+        {{8, 6, 7, 1, 5, 2, 4, 3}, 0}, {{1, 2, 3, 4, 5, 6, 8, 7}, 6}, {{1, 3, 2, 4, 5, 6, 7, 8}, 1},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, 8},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(tambolo::tramoCorrecto(xDeFila(c.fila)), c.k) << ::testing::PrintToString(c.fila);
+}
+
+TEST(OrdenTablero, TiesEndTheRunWhereTheyStand) {
+    struct Caso {
+        std::vector<float> x;  // x of parts 1..N
+        int k;
+    } casos[] = {
+        {{1, 1, 3, 4}, 0},          // parts 1 and 2 share an x: part 1 is not left of part 2
+        {{1, 2, 3, 3}, 2},          // parts 3 and 4 share an x: parts 1 and 2 stand
+        {{1, 2, 2, 4}, 1},          // parts 2 and 3 share an x
+        {{4, 2, 3, 4}, 0},          // part 1 with part 4
+        {{1, 2, 3, 4, 5, 5}, 4},    // six parts, the last two tied
+        {{1, 2, 3, 4, 5, 6, 7, 7}, 6},
+        {{5, 5, 5, 5}, 0},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(tambolo::tramoCorrecto(c.x), c.k) << ::testing::PrintToString(c.x);
+}
+
+TEST(FormaTablero, HighlightPairsCoverEveryPairOnce) {
+    for (int n : {4, 6, 8}) {
+        const tambolo::FormaTablero* f = tambolo::formaTablero(n);
+        ASSERT_NE(f, nullptr);
+        int pares = 0;
+        for (const auto& g : f->gruposBrillo) pares += static_cast<int>(g.size());
+        EXPECT_EQ(pares, n * (n - 1) / 2);
+        EXPECT_EQ(f->gruposBrillo.size(), n == 4 ? 1u : 4u);
+    }
+    // Eight parts: listener 4 owns every pair whose smaller part is 4 or more.
+    EXPECT_EQ(tambolo::formaTablero(8)->gruposBrillo[3].size(), 10u);
+    EXPECT_EQ(tambolo::formaTablero(5), nullptr);
+}
+
+class Tablero : public ::testing::Test {
+protected:
+    Partida p;
+    void SetUp() override { p.entrar(2); }
+};
+
+TEST_F(Tablero, StartsInTheRowsOrderWithNothingLit) {
+    // Level 2: slots 1..4 hold parts 3, 4, 2, 1.
+    const float x[5] = {0, 896, 640, 128, 384};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FLOAT_EQ(p.cubo(k).x(), x[k]) << k;
+        EXPECT_FLOAT_EQ(p.cubo(k).y(), nivel::kYFila);
+        EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 1);
+        EXPECT_EQ(p.alpha("brillopieza" + std::to_string(k)), 0);
+    }
+}
+
+TEST_F(Tablero, SwapLandsAtOnceAndThePartnerSlidesHome) {
+    // Part 3 (x 128) dropped on part 1 (x 896): part 1 slides to 128 in 1.5 x 768 ms.
+    p.arrastrar(3, 896, nivel::kYFila);
+    const double suelta = p.ahora();
+    EXPECT_FLOAT_EQ(p.cubo(3).x(), 896);
+    EXPECT_FLOAT_EQ(p.cubo(3).y(), nivel::kYFila);
+    EXPECT_EQ(p.cuenta("nivel02_parte03.mp3"), 2);  // started at the grab, stopped at the release
+    p.hastaMs(suelta + 1100);
+    EXPECT_GT(p.cubo(1).x(), 128.5f);
+    p.hastaMs(suelta + 1152 + 1);
+    EXPECT_FLOAT_EQ(p.cubo(1).x(), 128);
+    EXPECT_FLOAT_EQ(p.cubo(1).y(), nivel::kYFila);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 1) << k;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.alpha("brillopieza" + std::to_string(k)), 0) << k;
+}
+
+TEST_F(Tablero, ReleasedOffTheCubesSlidesHomeAtThreeQuartersOfAMsPerUnit) {
+    struct Caso {
+        float dx, dy;
+        double ms;
+    } casos[] = {{0, 300, 225}, {0, 0, 0}, {0, 200, 150}};
+    for (const Caso& c : casos) {
+        engine::Node cubo = p.cubo(2);
+        const float x = cubo.x(), y = cubo.y();
+        p.arrastrar(2, x + c.dx, y + c.dy);
+        const double suelta = p.ahora();
+        if (c.ms > 60) {
+            p.hastaMs(suelta + c.ms - 40);
+            EXPECT_GT(std::fabs(cubo.y() - y) + std::fabs(cubo.x() - x), 0.5f) << c.ms;
+        }
+        p.hastaMs(suelta + c.ms + 1);
+        EXPECT_FLOAT_EQ(cubo.x(), x) << c.ms;
+        EXPECT_FLOAT_EQ(cubo.y(), y) << c.ms;
+    }
+}
+
+TEST_F(Tablero, ADropTouchingTwoCubesSwapsWithTheLowerPart) {
+    // Part 4 put right beside part 1, part 3 dropped between them.
+    engine::Node uno = p.cubo(1), cuatro = p.cubo(4);
+    const float w = uno.width();
+    cuatro.setX(uno.x() - w - 20);
+    p.paso(2);
+    const float x1 = uno.x(), x4 = cuatro.x();
+    p.arrastrar(3, (x1 + x4) / 2, nivel::kYFila);
+    EXPECT_FLOAT_EQ(p.cubo(3).x(), x1);
+    p.esperar(1300);
+    EXPECT_FLOAT_EQ(uno.x(), 128);  // part 3's home
+    EXPECT_FLOAT_EQ(cuatro.x(), x4);
+}
+
+TEST_F(Tablero, HighlightsShowWhileTwoCubesTouch) {
+    engine::Node tres = p.cubo(3);
+    p.e().touchDown(tres.x(), tres.y());
+    p.paso();
+    p.e().touchMove(384 - 30, nivel::kYFila);  // over part 4
+    p.paso(2);
+    EXPECT_EQ(p.alpha("cubopieza3"), 0);
+    EXPECT_EQ(p.alpha("cubopieza4"), 0);
+    EXPECT_EQ(p.alpha("brillopieza3"), 1);
+    EXPECT_EQ(p.alpha("brillopieza4"), 1);
+    EXPECT_FLOAT_EQ(p.nodo("brillopieza3").x(), 384 - 30);
+    p.e().touchMove(128, 500);  // away from every cube
+    p.paso(2);
+    EXPECT_EQ(p.alpha("brillopieza3"), 0);
+    EXPECT_EQ(p.alpha("brillopieza4"), 0);
+    EXPECT_EQ(p.alpha("cubopieza4"), 1);
+    p.e().touchUp(128, 500);
+    p.paso();
+}
+
+TEST_F(Tablero, ATouchBegunOffTheCubesMovesNothingAndPlaysNothing) {
+    const int antes = p.cuenta("sound start");
+    p.e().touchDown(512, 120);
+    p.paso();
+    p.e().touchMove(384, nivel::kYFila);  // across part 4
+    p.paso();
+    p.e().touchMove(300, 300);
+    p.paso();
+    p.e().touchUp(300, 300);
+    p.paso(3);
+    EXPECT_FLOAT_EQ(p.cubo(4).x(), 384);
+    EXPECT_FLOAT_EQ(p.cubo(4).y(), nivel::kYFila);
+    EXPECT_EQ(p.cuenta("sound start"), antes);
+}
+
+}  // namespace
