@@ -1,0 +1,172 @@
+// Storage: round trips, refused names, atomic replacement (a crash between
+// write and rename keeps the old value), damaged and unreadable entries.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "fixtures.h"
+#include "media/files.h"
+
+namespace {
+
+struct Events {
+    std::vector<std::string> lines;
+    bool has(const std::string& l) const { return std::find(lines.begin(), lines.end(), l) != lines.end(); }
+    bool anyContains(const std::string& part) const {
+        for (auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+engine::EngineConfig configFor(const std::string& dataDir) {
+    engine::EngineConfig c;
+    c.headless = true;
+    c.dataDir = dataDir;
+    c.assetDir = dataDir;
+    return c;
+}
+
+class StorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng = std::make_unique<engine::Engine>(configFor(dir.path()));
+        eng->setEventSink([this](double, const std::string& l) { events.lines.push_back(l); });
+    }
+    fixtures::TempDir dir;
+    Events events;
+    std::unique_ptr<engine::Engine> eng;
+};
+
+TEST_F(StorageTest, ValuesComeBackExactlyAndEveryWriteIsAnEvent) {
+    struct Case {
+        std::string name, value;
+    } cases[] = {
+        {"currentLevel.txt", "0"},
+        {"estrellastotales_st.txt", "120"},
+        {"estrellasnivel07_st.txt", "3"},
+        {"blank.txt", ""},
+        {"lines.txt", "two\nlines\n"},
+        {"utf8.txt", "Créditos ¡sí!"},
+        {"nul.txt", std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(eng->storage().save(c.name, c.value)) << c.name;
+        EXPECT_EQ(eng->storage().load(c.name), c.value) << c.name;
+        EXPECT_TRUE(events.has("store " + c.name + " = " + c.value)) << c.name;
+        EXPECT_EQ(fixtures::readText(dir.file(c.name)), c.value) << "one plain file per name";
+    }
+    // A later run (a new engine on the same folder) reads the same texts.
+    eng.reset();
+    engine::Engine again(configFor(dir.path()));
+    for (const Case& c : cases) EXPECT_EQ(again.storage().load(c.name), c.value) << c.name;
+}
+
+TEST_F(StorageTest, NothingStoredReadsEmpty) {
+    EXPECT_EQ(eng->storage().load("currentLevel.txt"), "empty");
+    eng->storage().save("currentLevel.txt", "4");
+    eng->storage().save("currentLevel.txt", "5");
+    EXPECT_EQ(eng->storage().load("currentLevel.txt"), "5");
+}
+
+TEST_F(StorageTest, NamesThatAreNotPlainFileNamesAreRefused) {
+    const std::string bad[] = {"", "a/b.txt", "/etc/passwd", "..", "../x.txt", "x..txt", "sub\\x.txt", "./x"};
+    for (const std::string& name : bad) {
+        events.lines.clear();
+        EXPECT_FALSE(eng->storage().save(name, "1")) << name;
+        EXPECT_TRUE(events.anyContains("console")) << "a console line for " << name;
+        EXPECT_FALSE(events.anyContains("store ")) << name;
+        EXPECT_EQ(eng->storage().load(name), "empty") << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path() / "x.txt"));
+}
+
+TEST_F(StorageTest, AGivenDataFolderIsCreated) {
+    std::string nested = dir.file("a/b/c");
+    engine::Engine e(configFor(nested));
+    EXPECT_EQ(e.storage().folder(), nested);
+    EXPECT_TRUE(e.storage().save("currentLevel.txt", "2"));
+    EXPECT_EQ(fixtures::readText(nested + "/currentLevel.txt"), "2");
+}
+
+// A crash after the temp file is written and synced but before the rename:
+// the old value is intact, the leftover temp file changes nothing, and the
+// next save goes through.
+TEST_F(StorageTest, ACrashBeforeTheRenameKeepsTheOldValue) {
+    ASSERT_TRUE(eng->storage().save("currentLevel.txt", "7"));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::media::setBeforeRenameHook([](const std::string&) { ::kill(::getpid(), SIGKILL); });
+        eng->storage().save("currentLevel.txt", "8");
+        _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer died mid-write";
+
+    const std::string temp = engine::media::tempPathFor(dir.file("currentLevel.txt"));
+    EXPECT_TRUE(std::filesystem::exists(temp)) << "the half-done write is left behind";
+    EXPECT_EQ(fixtures::readText(temp), "8");
+    EXPECT_EQ(eng->storage().load("currentLevel.txt"), "7");
+
+    engine::Engine next(configFor(dir.path()));
+    EXPECT_EQ(next.storage().load("currentLevel.txt"), "7");
+    EXPECT_TRUE(next.storage().save("currentLevel.txt", "9"));
+    EXPECT_EQ(next.storage().load("currentLevel.txt"), "9");
+    EXPECT_FALSE(std::filesystem::exists(temp));
+}
+
+TEST_F(StorageTest, AFolderInPlaceOfAnEntryReadsEmptyAndRefusesTheWrite) {
+    std::filesystem::create_directory(dir.file("currentLevel.txt"));
+    EXPECT_EQ(eng->storage().load("currentLevel.txt"), "empty");
+    events.lines.clear();
+    EXPECT_FALSE(eng->storage().save("currentLevel.txt", "3"));
+    EXPECT_TRUE(events.anyContains("currentLevel.txt")) << "the console line names the entry";
+    EXPECT_FALSE(events.has("store currentLevel.txt = 3"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("currentLevel.txt")));
+    EXPECT_FALSE(std::filesystem::exists(engine::media::tempPathFor(dir.file("currentLevel.txt"))));
+    // The other entries are not disturbed.
+    EXPECT_TRUE(eng->storage().save("estrellastotales_st.txt", "5"));
+    EXPECT_EQ(eng->storage().load("estrellastotales_st.txt"), "5");
+}
+
+TEST_F(StorageTest, DamagedEntriesAreReadAsTheyAreAndCanBeOverwritten) {
+    const std::string junk[] = {std::string("\x89PNG\r\n\x1a\n\0\0\0", 11), std::string(70000, '\xff'), "12abc", ""};
+    for (const std::string& bytes : junk) {
+        fixtures::writeText(dir.file("estrellasnivel01_st.txt"), bytes);
+        EXPECT_EQ(eng->storage().load("estrellasnivel01_st.txt"), bytes);
+        EXPECT_TRUE(eng->storage().save("estrellasnivel01_st.txt", "2"));
+        EXPECT_EQ(eng->storage().load("estrellasnivel01_st.txt"), "2");
+    }
+}
+
+TEST_F(StorageTest, AnUnreadableEntryReadsEmpty) {
+    // A dangling link: the name exists but nothing can be read through it.
+    ASSERT_EQ(::symlink(dir.file("nowhere").c_str(), dir.file("currentLevel.txt").c_str()), 0);
+    EXPECT_EQ(eng->storage().load("currentLevel.txt"), "empty");
+}
+
+TEST(AtomicWrite, ReplacesInOneStepAndNeverRemovesTheOldFileFirst) {
+    fixtures::TempDir dir;
+    const std::string path = dir.file("entry.txt");
+    fixtures::writeText(path, "old");
+    bool sawOld = false;
+    engine::media::setBeforeRenameHook([&](const std::string& temp) {
+        // Just before the rename the old file still holds the old value and
+        // the temp file already holds the whole new one.
+        sawOld = fixtures::readText(path) == "old" && fixtures::readText(temp) == "new value";
+    });
+    std::string error;
+    EXPECT_TRUE(engine::media::writeFileAtomic(path, "new value", &error)) << error;
+    engine::media::setBeforeRenameHook(nullptr);
+    EXPECT_TRUE(sawOld);
+    EXPECT_EQ(fixtures::readText(path), "new value");
+}
+
+}  // namespace
