@@ -85,13 +85,15 @@ std::string nombreEscena(int nivel) {
     return "nivel" + dosCifras(nivel);
 }
 
-std::string textoRuta(int nivel) {
+// The shell's textoRuta (shell/juego.h) is the one published; this copy
+// checks the number and stays inside the rows.
+static std::string rutaDeNivel(int nivel) {
     exigirNivel(nivel, "textoRuta");
     return "ir a nivel " + dosCifras(nivel);
 }
 
-std::string rutaReinicio(const DefinicionNivel& d) { return textoRuta(d.numeronivel); }
-std::string rutaSiguiente(const DefinicionNivel& d) { return textoRuta(d.nivelsiguiente); }
+std::string rutaReinicio(const DefinicionNivel& d) { return rutaDeNivel(d.numeronivel); }
+std::string rutaSiguiente(const DefinicionNivel& d) { return rutaDeNivel(d.nivelsiguiente); }
 
 std::string archivoEstrellas(int nivel) { return nombreEstrellasTexto(nivel) + ".txt"; }
 

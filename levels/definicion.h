@@ -36,7 +36,6 @@ const DefinicionNivel* definicionnivel(int numeronivel);
 
 // Derived names. NN is the level number in two digits, KK a part number.
 std::string nombreEscena(int nivel);                            // "nivelNN"
-std::string textoRuta(int nivel);                               // "ir a nivel NN"
 std::string rutaReinicio(const DefinicionNivel& d);             // routing text of the restart button
 std::string rutaSiguiente(const DefinicionNivel& d);            // routing text of the next button
 std::string archivoEstrellas(int nivel);                        // "estrellasnivelNN_st.txt"
