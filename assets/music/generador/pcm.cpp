@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -67,8 +66,7 @@ std::size_t soundingEnd(const Pcm& p, float threshold) {
     return n;
 }
 
-Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double tailSeconds,
-               std::size_t* songFrames) {
+Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double tailSeconds) {
     std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings(new_fluid_settings(),
                                                                             delete_fluid_settings);
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
@@ -108,13 +106,6 @@ Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double
     while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
         renderBlock();
         if (out.frames() > limit) throw std::runtime_error("MIDI file plays for over 10 minutes: " + midiPath);
-    }
-    if (songFrames) *songFrames = out.frames();
-    if (std::getenv("MUSICGEN_DEBUG")) {
-        std::size_t first = 0;
-        while (first < out.frames() && std::fabs(out.l[first]) < 0.001f) ++first;
-        std::fprintf(stderr, "first sound at %.4f s, player done at %.4f s\n", double(first) / kRate,
-                     double(out.frames()) / kRate);
     }
     std::size_t tail = std::size_t(tailSeconds * kRate);
     for (std::size_t done = 0; done < tail; done += block) renderBlock();

@@ -32,11 +32,9 @@ void normalise(Pcm& p, float target);
 std::size_t soundingEnd(const Pcm& p, float threshold);
 
 // Renders a MIDI file through the General MIDI soundfont: the whole song plus
-// `tailSeconds` of ringing after its last event. Throws std::runtime_error
+// `tailSeconds` of ringing after the player stops. Throws std::runtime_error
 // naming the file on failure.
-// `songFrames`, when given, receives the frame at which the song's last event fell.
-Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double tailSeconds,
-               std::size_t* songFrames = nullptr);
+Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double tailSeconds);
 
 // Writes a CBR MP3 with the Info tag so that decoders know the exact length.
 // Throws std::runtime_error naming the file on failure.
