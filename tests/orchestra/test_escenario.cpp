@@ -99,7 +99,20 @@ const std::vector<std::pair<std::string, int>> kOrdenCompleto = {
     {"spritesaludo", 0},
 };
 
-bool esMusico(const std::string& n) { return miembroPorCodigo(n) != nullptr; }
+// Where the trimmed picture of the frame a sprite shows lands on the canvas:
+// inside the box the engine reports for the sprite, at the frame's offset, or
+// reflected about the box's vertical centre line when the sprite is mirrored.
+engine::Rect dibujo(engine::Engine& motor, const engine::Sprite& s, engine::Id hoja) {
+    const engine::Rect caja = s.contentBounds();
+    const engine::SheetFrame* f = motor.sprites().frameOf(hoja, s.sheetFrame());
+    if (!f) return {};
+    engine::Rect r;
+    r.width = f->sourceWidth;
+    r.height = f->sourceHeight;
+    r.y = caja.y + f->offsetY;
+    r.x = s.xScale() < 0 ? caja.x + caja.width - f->offsetX - f->sourceWidth : caja.x + f->offsetX;
+    return r;
+}
 
 }  // namespace
 
@@ -248,7 +261,7 @@ TEST_F(EscenarioTest, DirectorSaludoYRoturaComoSeConstruyen) {
 TEST_F(EscenarioTest, EjemploDeColocacionDelDirectorYSuSaludo) {
     Escenario& e = entrar(0).escenario;
     motor->step();
-    const engine::Rect idle = e.director.contentBounds();
+    const engine::Rect idle = dibujo(*motor, e.director, e.directorspriteSheet);
     EXPECT_FLOAT_EQ(idle.x, 394);
     EXPECT_FLOAT_EQ(idle.x + idle.width, 614);
     EXPECT_FLOAT_EQ(idle.y, 404);
@@ -258,7 +271,7 @@ TEST_F(EscenarioTest, EjemploDeColocacionDelDirectorYSuSaludo) {
     motor->step();
     e.directorSaludo.pause();
     e.directorSaludo.setSequence("on");  // frame 1, still
-    const engine::Rect bow = e.directorSaludo.contentBounds();
+    const engine::Rect bow = dibujo(*motor, e.directorSaludo, e.directorsaludarspriteSheet);
     EXPECT_EQ(e.directorSaludo.sheetFrame(), 1);
     EXPECT_FLOAT_EQ(bow.x, 400);
     EXPECT_FLOAT_EQ(bow.x + bow.width, 610);
@@ -273,7 +286,7 @@ TEST_F(EscenarioTest, EjemploDeColocacionDelDirectorYSuSaludo) {
     for (int i = 0; i < 60; ++i) {
         motor->step();
         vistos.insert(e.director.sheetFrame());
-        const engine::Rect r = e.director.contentBounds();
+        const engine::Rect r = dibujo(*motor, e.director, e.directorspriteSheet);
         EXPECT_FLOAT_EQ(r.y + r.height, 670) << "frame " << e.director.sheetFrame();
     }
     EXPECT_EQ(vistos.size(), 11u);
@@ -287,7 +300,10 @@ TEST_F(EscenarioTest, FagotEspejadoSobreSuEjeVertical) {
     const RegistroFotograma& r = fagot->datos.frames[0];
     const float X = 750, Y = 257;
     const float bw = r.spriteSourceSize.width, bh = r.spriteSourceSize.height;
-    const engine::Rect b = fagot->sprite.contentBounds();
+    const engine::Rect b = dibujo(*motor, fagot->sprite, fagot->sheet);
+    const engine::Rect caja = fagot->sprite.contentBounds();
+    EXPECT_FLOAT_EQ(caja.x, X - bw / 2);  // the box stays centred on the position
+    EXPECT_FLOAT_EQ(caja.width, bw);
     // Reflected: the picture spans X + Bw/2 - x - width .. X + Bw/2 - x.
     EXPECT_FLOAT_EQ(b.x, X + bw / 2 - r.spriteColorRect.x - r.spriteColorRect.width);
     EXPECT_FLOAT_EQ(b.x + b.width, X + bw / 2 - r.spriteColorRect.x);
