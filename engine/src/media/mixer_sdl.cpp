@@ -65,6 +65,7 @@ public:
         if (channel < 1 || channel > kChannels) return;
         Silent& s = silent_[channel];
         s.active = false;
+        halted_[channel] = false;
         if (sample.chunk && Mix_PlayChannel(channel - 1, static_cast<Mix_Chunk*>(sample.chunk), loops) >= 0)
             return;
         // Nothing to hear: time it on the virtual clock instead.
@@ -76,6 +77,7 @@ public:
     void halt(int channel) override {
         if (channel < 1 || channel > kChannels) return;
         silent_[channel].active = false;
+        halted_[channel] = true;  // its report (made inside the halt) is not a sound running out
         Mix_HaltChannel(channel - 1);
     }
 
@@ -90,9 +92,9 @@ public:
         for (int mixChannel : reported) {
             int ch = mixChannel + 1;
             if (ch < 1 || ch > kChannels || seen[ch]) continue;
-            // A channel that plays again has started a new sound since; the
-            // service ignores reports for channels it already freed (halted).
-            if (Mix_Playing(mixChannel)) continue;
+            // Halted and not started since, or playing a new sound since: not
+            // a sound that ran out.
+            if (halted_[ch] || Mix_Playing(mixChannel)) continue;
             seen[ch] = true;
             done.push_back(ch);
         }
@@ -112,6 +114,7 @@ private:
         double endMs = 0;
     };
     std::array<Silent, kChannels + 1> silent_{};
+    std::array<bool, kChannels + 1> halted_{};
 };
 
 }  // namespace

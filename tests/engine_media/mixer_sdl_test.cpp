@@ -1,0 +1,51 @@
+// The SDL_mixer backend on the dummy audio driver (no sound card needed): a
+// sound that runs out is reported from the mixer's own thread through the
+// queue; a halted one never is.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "fixtures.h"
+#include "media/mixer.h"
+#include "media/mp3.h"
+
+namespace {
+
+TEST(SdlMixer, ReportsSoundsThatRanOutButNotHaltedOnes) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    fixtures::TempDir dir;
+    ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("short.mp3"), 200));
+    ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("long.mp3"), 3000));
+    {
+        std::string note;
+        auto mixer = engine::media::makeSdlMixer(&note);
+        ASSERT_STREQ(mixer->name(), "sdl") << note;
+        engine::media::Sample shortOne, longOne, silent;
+        shortOne.durationMs = *engine::media::mp3DurationMs(dir.file("short.mp3"));
+        ASSERT_TRUE(mixer->load(dir.file("short.mp3"), shortOne));
+        ASSERT_TRUE(mixer->load(dir.file("long.mp3"), longOne));
+        EXPECT_NEAR(longOne.durationMs, 3000, 30) << "from the decoded length when no better one is known";
+        mixer->start(1, shortOne, 0, 0);
+        mixer->start(2, longOne, 0, 0);
+        mixer->halt(2);
+        mixer->start(3, silent, 0, 0);  // nothing to hear: timed on the virtual clock
+        std::vector<int> reported;
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            for (int ch : mixer->ranOut(0)) reported.push_back(ch);
+            if (std::find(reported.begin(), reported.end(), 1) != reported.end()) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::sort(reported.begin(), reported.end());
+        EXPECT_EQ(reported, (std::vector<int>{1, 3}));
+        mixer->free(shortOne);
+        mixer->free(longOne);
+    }
+    SDL_Quit();
+}
+
+}  // namespace
