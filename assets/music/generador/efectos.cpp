@@ -136,33 +136,46 @@ Pcm aplausos(double segundos, int gente, double animo, unsigned semilla) {
     return p;
 }
 
-// Boos: a dozen low voices on a rounded "oo", each sliding down in pitch.
+// Boos: a crowd of voices on a rounded "oo", each sliding down in pitch,
+// some booing twice with a breath between.
 Pcm abucheos(double segundos, int voces, unsigned semilla) {
     std::mt19937 rng(semilla);
     std::uniform_real_distribution<double> u(0, 1), ruido(-1, 1);
     Pcm p;
     p.resize(std::size_t((segundos + 0.5) * kRate));
-    for (int v = 0; v < voces; ++v) {
-        double f0 = 85 + 80 * u(rng), empieza = 0.03 + 0.3 * u(rng), acaba = segundos - 0.5 * u(rng);
-        double pan = 0.1 + 0.8 * u(rng), nivel = 0.5 + 0.5 * u(rng), vib = 4 + 2 * u(rng), fase = 0;
-        double caida = 0.12 + 0.15 * u(rng);
+    auto abucheo = [&](double empieza, double acaba, double f0, double pan, double nivel) {
+        double vib = 4 + 2 * u(rng), fase = 0, caida = 0.1 + 0.2 * u(rng), deriva = 0;
         // Vowel "oo": formants near 300, 800 and 2300 Hz, each voice a little apart.
-        double escala = 0.9 + 0.2 * u(rng);
-        Biquad f1 = Biquad::banda(310 * escala, 5), f2 = Biquad::banda(820 * escala, 6),
-               f3 = Biquad::banda(2300 * escala, 8), suave = Biquad::pasabajos(1800, 0.7);
+        double escala = (f0 > 150 ? 1.12 : 0.95) * (0.94 + 0.12 * u(rng));
+        Biquad f1 = Biquad::banda(320 * escala, 4), f2 = Biquad::banda(800 * escala, 5),
+               f3 = Biquad::banda(2400 * escala, 7), suave = Biquad::pasabajos(2200, 0.7),
+               aliento = Biquad::banda(700 * escala, 1.5);
         std::size_t a = std::size_t(empieza * kRate), b = std::size_t(acaba * kRate);
         for (std::size_t i = a; i < b; ++i) {
             double s = double(i - a) / kRate, x = double(i - a) / double(b - a);
-            double f = f0 * (1 - caida * x) * (1 + 0.015 * std::sin(2 * kPi * vib * s));
+            deriva = deriva * 0.9995 + ruido(rng) * 0.0005;
+            double f = f0 * (1 - caida * x * x) * (1 + 0.02 * std::sin(2 * kPi * vib * s) + deriva);
             fase += f / kRate;
             fase -= std::floor(fase);
-            double fuente = (2 * fase - 1) + 0.15 * ruido(rng);  // buzz plus breath
-            double env = std::min(1.0, s / 0.12) * std::min(1.0, (1 - x) * 4) * (0.8 + 0.2 * std::sin(kPi * x));
-            double y = f1(fuente) * 1.0 + f2(fuente) * 0.35 + f3(fuente) * 0.06;
+            double fuente = (2 * fase - 1) + 0.25 * ruido(rng);  // buzz plus breath
+            double env = std::min(1.0, s / 0.15) * std::min(1.0, (1 - x) * 5) * (0.7 + 0.3 * std::sin(kPi * x));
+            double y = f1(fuente) * 1.0 + f2(fuente) * 0.5 + f3(fuente) * 0.08 + aliento(ruido(rng)) * 0.08;
             mezcla(p, i, suave(y) * env * nivel, pan);
         }
+    };
+    for (int v = 0; v < voces; ++v) {
+        double f0 = u(rng) < 0.7 ? 85 + 60 * u(rng) : 170 + 70 * u(rng);
+        double empieza = 0.02 + 0.3 * u(rng), acaba = segundos - 0.45 * u(rng);
+        double pan = 0.1 + 0.8 * u(rng), nivel = 0.5 + 0.5 * u(rng);
+        if (u(rng) < 0.4) {
+            double corte = empieza + (acaba - empieza) * (0.4 + 0.2 * u(rng));
+            abucheo(empieza, corte, f0, pan, nivel);
+            abucheo(corte + 0.12, acaba, f0 * 1.05, pan, nivel * 0.9);
+        } else {
+            abucheo(empieza, acaba, f0, pan, nivel);
+        }
     }
-    sala(p, 0.25, 0.8);
+    sala(p, 0.3, 0.9);
     normalise(p, 0.8f);
     p.resize(soundingEnd(p, 0.0005f));
     fadeOut(p, kRate / 10);
@@ -238,7 +251,7 @@ Pcm sintetiza(const std::string& nombre) {
     if (nombre == "sfx_aplauso02") return aplausos(2.8, 32, 0.6, 202);
     if (nombre == "sfx_aplauso03") return aplausos(3.6, 70, 1.0, 203);
     // The boos end before the curtain closes, 2.5 s after they start.
-    if (nombre == "abucheo") return abucheos(2.2, 14, 300);
+    if (nombre == "abucheo") return abucheos(2.2, 18, 300);
     if (nombre == "sfx_button") return clic();
     if (nombre == "sfx_batuta") return batuta();
     // Silence for a performance with no part in place; longer than a frame.
