@@ -1,0 +1,185 @@
+// Display objects: placement rules, sizes, texts, drawing order and what the
+// screenshot shows.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "harness.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+class Display_ : public EngineTest {
+protected:
+    // The colour of a pixel in a PNG, 0xRRGGBB.
+    static unsigned pixel(const std::string& png, int x, int y) {
+        SDL_Surface* s = IMG_Load(png.c_str());
+        if (!s) return 0xdeadbeef;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+        unsigned v = static_cast<const Uint32*>(c->pixels)[y * (c->pitch / 4) + x] & 0xffffff;
+        SDL_FreeSurface(c);
+        SDL_FreeSurface(s);
+        return v;
+    }
+    static std::string bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+struct Placement {
+    const char* name;
+    std::function<Node(Engine&)> make;
+    float x, y, w, h;  // centre and size
+};
+class Placements : public Display_, public ::testing::WithParamInterface<Placement> {};
+
+TEST_P(Placements, CentreAndSize) {
+    const Placement& c = GetParam();
+    Node n = c.make(e());
+    EXPECT_FLOAT_EQ(n.x(), c.x);
+    EXPECT_FLOAT_EQ(n.y(), c.y);
+    EXPECT_FLOAT_EQ(n.width(), c.w);
+    EXPECT_FLOAT_EQ(n.height(), c.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Placements,
+    ::testing::Values(
+        Placement{"image_no_position_top_left_at_origin",
+                  [](Engine& e) { return e.display().newImage(e.display().stage(), "red.png"); }, 20, 10, 40, 20},
+        Placement{"image_given_top_left",
+                  [](Engine& e) { return e.display().newImage(e.display().stage(), "red.png", 100, 50); }, 120, 60, 40, 20},
+        Placement{"image_rect_sized",
+                  [](Engine& e) { return e.display().newImageRect(e.display().stage(), "red.png", 200, 100); }, 100, 50, 200, 100},
+        Placement{"rect_top_left", [](Engine& e) { return e.display().newRect(e.display().stage(), 10, 20, 30, 40); }, 25, 40, 30, 40},
+        Placement{"set_later_is_centre",
+                  [](Engine& e) {
+                      Node n = e.display().newImage(e.display().stage(), "red.png", 100, 50);
+                      n.setPosition(512, 384);
+                      return n;
+                  },
+                  512, 384, 40, 20},
+        Placement{"missing_image_given_size",
+                  [](Engine& e) { return e.display().newImageRect(e.display().stage(), "nada.png", 64, 32); }, 32, 16, 64, 32},
+        Placement{"missing_image_natural", [](Engine& e) { return e.display().newImage(e.display().stage(), "nada.png"); }, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Display_, MissingImageIsReportedNamingTheFile) {
+    e().display().newImage(stage(), "falta_esta.png");
+    EXPECT_TRUE(printed("console: image not found: falta_esta.png"));
+}
+
+TEST_F(Display_, TextKeepsItsCentreAndShowsUtf8) {
+    TextOptions o;
+    o.text = "Créditos";
+    o.fontSize = 32;
+    o.hasPosition = true;
+    o.left = 100;
+    o.top = 200;
+    Node t = e().display().newText(stage(), o);
+    ASSERT_GT(t.width(), 0);
+    EXPECT_FLOAT_EQ(t.x(), 100 + t.width() / 2);  // given a position: top-left there
+    EXPECT_FLOAT_EQ(t.y(), 200 + t.height() / 2);
+    float cx = t.x(), cy = t.y(), w = t.width();
+    t.setText("¡Bravo, bravísimo!");
+    EXPECT_GT(t.width(), w);
+    EXPECT_FLOAT_EQ(t.x(), cx);
+    EXPECT_FLOAT_EQ(t.y(), cy);
+    EXPECT_EQ(t.text(), "¡Bravo, bravísimo!");
+}
+
+TEST_F(Display_, WrappedTextTakesItsBoxWidth) {
+    TextOptions o;
+    o.text = "una frase bastante larga que no cabe en una sola línea del recuadro";
+    o.width = 200;
+    Node t = e().display().newText(stage(), o);
+    EXPECT_FLOAT_EQ(t.width(), 200);
+    TextOptions one = o;
+    one.width = 0;
+    EXPECT_GT(t.height(), e().display().newText(stage(), one).height());  // several lines
+}
+
+TEST_F(Display_, GroupsScaleAndMirror) {
+    Node g = e().display().newGroup(stage());
+    Node a = e().display().newRect(g, 0, 0, 10, 10);
+    Node b = e().display().newRect(g, 90, 0, 10, 10);
+    EXPECT_FLOAT_EQ(g.width(), 100);
+    g.setPosition(100, 100);
+    g.setScale(2, 2);
+    Rect r = b.contentBounds();
+    EXPECT_FLOAT_EQ(r.x, 280);
+    EXPECT_FLOAT_EQ(r.width, 20);
+    b.setMirrored(true);
+    EXPECT_FLOAT_EQ(b.xScale(), -1);
+    EXPECT_FLOAT_EQ(b.contentBounds().x, 280);  // mirrored about its own centre
+    b.scaleBy(2, 3);
+    EXPECT_FLOAT_EQ(b.xScale(), -2);
+    EXPECT_FLOAT_EQ(b.yScale(), 3);
+    EXPECT_EQ(g.child(0), a);
+    g.insert(a);  // again: to the top
+    EXPECT_EQ(g.child(1), a);
+    EXPECT_EQ(a.parent(), g);
+}
+
+TEST_F(Display_, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
+    std::string shots[2];
+    for (int run = 0; run < 2; ++run) {
+        Node g = e().display().newGroup(stage());
+        e().display().newImageRect(g, "red.png", 200, 200);                  // 0..200
+        Node blue = e().display().newImage(g, "blue.png", 50, 50);           // 50..60
+        Node cover = e().display().newRect(g, 150, 150, 100, 100);           // 150..250, white
+        Node half = e().display().newRect(g, 300, 0, 100, 100);
+        half.setFillColor(Color{0, 1, 0, 1});
+        half.setAlpha(0.5f);
+        Node hidden = e().display().newRect(g, 0, 300, 100, 100);
+        hidden.setVisible(false);
+        Node tinted = e().display().newImage(g, "red.png", 500, 0);
+        tinted.setFillColor(Color{0.5f, 1, 1, 1});
+        (void)blue;
+        (void)cover;
+        std::string file = dir + "/shot" + std::to_string(run) + ".png";
+        ASSERT_TRUE(e().screenshot(file));
+        EXPECT_EQ(pixel(file, 10, 10), 0xff0000u);
+        EXPECT_EQ(pixel(file, 55, 55), 0x0000ffu);
+        EXPECT_EQ(pixel(file, 175, 175), 0xffffffu);  // the later rectangle covers
+        EXPECT_EQ(pixel(file, 350, 50), 0x008000u);   // half green over black
+        EXPECT_EQ(pixel(file, 50, 350), 0x000000u);
+        EXPECT_EQ(pixel(file, 510, 10), 0x800000u);
+        EXPECT_EQ(pixel(file, 1000, 700), 0x000000u);
+        shots[run] = bytes(file);
+        g.removeSelf();
+    }
+    EXPECT_EQ(shots[0], shots[1]);
+}
+
+TEST_F(Display_, StaleHandlesAreHarmless) {
+    Node n = e().display().newRect(stage(), 0, 0, 10, 10);
+    n.setName("viejo");
+    n.removeSelf();
+    EXPECT_FALSE(n.valid());
+    EXPECT_EQ(n.name(), "");
+    n.setPosition(1, 2);
+    n.setAlpha(0.5f);
+    n.insert(stage());
+    n.removeSelf();
+    EXPECT_EQ(n.addTouchListener([](const TouchEvent&) { return true; }), kNoId);
+    EXPECT_EQ(Node().numChildren(), 0);
+}
+
+TEST_F(Display_, AGroupCannotGoInsideItself) {
+    Node g = e().display().newGroup(stage());
+    Node inner = e().display().newGroup(g);
+    inner.insert(g);
+    EXPECT_EQ(g.parent(), stage());
+    EXPECT_EQ(inner.parent(), g);
+}
+
+}  // namespace
