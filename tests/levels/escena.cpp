@@ -52,6 +52,7 @@ Partida::~Partida() {
 }
 
 void Partida::entrar(int n) {
+    eventos.clear();  // the launch's own store writes are not the level's
     tambolo::juego().score.iranivel = tambolo::textoRuta(n);
     engine_->scenes().gotoScene("cargandonivel");
     esperarEscena(tambolo::nombreEscenaNivel(n));

@@ -28,7 +28,7 @@ TEST(Abucheo, FirstBooBreaksTheRightBatonOnItsTimeline) {
         {1350, "batuta3", 1},         {1350, "batutarota3", 0},  {1350, "spriterotura", 1},
         {1350, "spritedirector", 0},  {1540, "batuta3", 0},      {1540, "batutarota3", 1},
         {1540, "batutarotura3", 1},   {1540, "batuta2", 1},      {2240, "spritedirector", 1},
-        {2240, "spriterotura", 0},    {2840, "batutarotura3", 0}, {2540, "cubopieza1", 0},
+        {2240, "spriterotura", 0},    {2540, "cubopieza1", 0},   {2840, "batutarotura3", 0},
         {3040, "cubopieza1", 1},      {3040, "batutarota3", 1},
     };
     for (const Paso& s : pasos) {
@@ -116,8 +116,9 @@ TEST(GameOver, LevelOneOffersARetryOrTheMenu) {
         p.eventos.clear();
         p.tap(c.x, nivel::kYIconos);
         if (std::string(c.escena) == "nivel01") {
-            EXPECT_TRUE(p.esperarEscena("cargandonivel", 3000));
             EXPECT_TRUE(p.esperarEscena("nivel01", 5000));
+            EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 01");
+            EXPECT_GE(p.tiempo("cargandonivel"), 0);
             EXPECT_EQ(p.alpha("batuta1"), 1);
             EXPECT_EQ(p.alpha("batuta3"), 1);
             p.esperar(1400);

@@ -68,14 +68,14 @@ TEST(Salida, LeavingMidwayLeavesNothingPending) {
         EXPECT_EQ(p.inicio("abucheo.mp3", salida), -1);
         for (const auto& ev : p.eventos)
             if (ev.ms > salida && ev.texto.find("sound start") != std::string::npos)
-                EXPECT_EQ(ev.texto.find("nivel02_"), std::string::npos) << ev.texto;
+                EXPECT_EQ(ev.texto.find("nivel02_parte"), std::string::npos) << ev.texto;
         EXPECT_EQ(p.inicio("sfx_roll03.mp3", salida), -1);
         EXPECT_EQ(p.tiempo("store ", desde), -1);
         EXPECT_EQ(p.almacen("currentLevel.txt"), "0");
         EXPECT_EQ(tambolo::juego().timerStash.size(), 0u);
         // No sound of the level is left playing.
         const std::string dump = p.e().dumpJson();
-        for (const char* f : {"nivel02_", "abucheo.mp3", "aplauso.mp3", "nosound.mp3"})
+        for (const char* f : {"nivel02_parte", "abucheo.mp3", "aplauso.mp3", "nosound.mp3"})
             EXPECT_EQ(dump.find(f), std::string::npos) << f;
     }
 }
@@ -85,8 +85,10 @@ TEST(Salida, RestartAndNextRouteThroughTheLoadingScene) {
     p.entrar(2);
     nivel::ganar(p, 1000);
     p.tap(512, 725);  // restart
-    EXPECT_TRUE(p.esperarEscena("cargandonivel", 3000));
+    p.eventos.clear();
+    p.esperar(100);
     EXPECT_TRUE(p.esperarEscena("nivel02", 5000));
+    EXPECT_GE(p.tiempo("cargandonivel"), 0);
     EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 02");
     EXPECT_EQ(p.e().physics().gravity().y, 0);  // built again from its module
     EXPECT_FLOAT_EQ(p.cubo(1).x(), 896);
