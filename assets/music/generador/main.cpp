@@ -217,7 +217,6 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
     corte[n] = std::max(fin, finMusica);
     if (corte[n] > todo.frames()) throw std::runtime_error(abc + ": the tune is shorter than its bars say");
 
-    std::vector<Pcm> partes;
     const std::size_t fundido = kRate * 4 / 1000;  // 4 ms against clicks at the cuts
     for (int k = 1; k <= n; ++k) {
         Pcm p = slice(todo, corte[k - 1], corte[k]);
@@ -229,15 +228,19 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
         fadeIn(p, fundido);
         fadeOut(p, k == n ? std::size_t(kRate) / 4 : fundido);
         writeMp3(p, out + "/" + nombreParte(numero, k), kKbps);
-        partes.push_back(std::move(p));
     }
     // The runs of parts 1..k are those parts joined, so the orchestra plays
-    // exactly what the cubes play in order. A run of N-1 parts cannot happen
-    // (the last part is then in place too) and a run of one is part 1's file.
-    Pcm tramo = partes[0];
+    // exactly what the cubes play in order. They are taken from the render in
+    // one piece, so the joins between parts carry no fades. A run of N-1
+    // parts cannot happen (the last part is then in place too) and a run of
+    // one is part 1's file.
+    Pcm tramo;
     for (int k = 2; k <= n; ++k) {
-        append(tramo, partes[k - 1]);
-        if (k <= n - 2 || k == n) writeMp3(tramo, out + "/" + nombreTramo(numero, k), kKbps);
+        if (k > n - 2 && k != n) continue;
+        tramo = slice(todo, 0, corte[k]);
+        fadeIn(tramo, fundido);
+        fadeOut(tramo, k == n ? std::size_t(kRate) / 4 : fundido);
+        writeMp3(tramo, out + "/" + nombreTramo(numero, k), kKbps);
     }
     std::printf("nivel%s: %d parts, %.1f s\n", dos(numero).c_str(), n, tramo.seconds());
     return 0;
