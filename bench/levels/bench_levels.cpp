@@ -1,0 +1,167 @@
+// Figures of the level scene on the headless engine (wall clock):
+//  - entering a level: from the request for the loading scene to the first
+//    frame of the level, with 0 and with 120 stars (23 musicians on stage);
+//  - the results panel with 120 stars: the cost of one frame's update
+//    (Engine::step) and of one drawing (a screenshot, PNG encoding included);
+//  - the peak resident memory of the process.
+// Goals: entry under 150 ms, update under 0.5 ms per frame, peak under 300 MB.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "levels/definicion.h"
+#include "shell/juego.h"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+double msDesde(Reloj::time_point t) { return std::chrono::duration<double, std::milli>(Reloj::now() - t).count(); }
+
+struct Banco {
+    std::unique_ptr<engine::Engine> e;
+    std::string carpeta;
+
+    explicit Banco(const char* estrellas) {
+        char plantilla[] = "/tmp/tambolo_bench_levels_XXXXXX";
+        carpeta = mkdtemp(plantilla);
+        engine::EngineConfig c;
+        c.headless = true;
+        c.assetDir = TAMBOLO_BENCH_ASSETS;
+        c.dataDir = carpeta;
+        e = std::make_unique<engine::Engine>(c);
+        e->storage().save("estrellastotales_st.txt", estrellas);
+        tambolo::Juego& j = tambolo::juego();
+        j = tambolo::Juego{};
+        j.engine = e.get();
+        tambolo::inicializarProgreso();
+        tambolo::registrarEscenas(*e);
+    }
+    ~Banco() {
+        e.reset();
+        std::filesystem::remove_all(carpeta);
+    }
+
+    // Wall ms from asking for the loading scene to the level's first frame.
+    double entrar(int n) {
+        tambolo::juego().score.iranivel = tambolo::textoRuta(n);
+        const auto t = Reloj::now();
+        e->scenes().gotoScene("cargandonivel");
+        const std::string nombre = tambolo::nombreEscenaNivel(n);
+        while (e->scenes().currentSceneName() != nombre) e->step();
+        const double ms = msDesde(t);
+        while (e->scenes().isChanging()) e->step();
+        return ms;
+    }
+
+    engine::Node nodo(const std::string& nombre) {
+        std::function<engine::Node(engine::Node)> buscar = [&](engine::Node n) -> engine::Node {
+            if (n.name() == nombre) return n;
+            for (int i = 0; i < n.numChildren(); ++i)
+                if (engine::Node r = buscar(n.child(i)); r.valid()) return r;
+            return {};
+        };
+        return buscar(e->display().stage());
+    }
+
+    void esperar(double ms) {
+        const double fin = e->now() + ms;
+        while (e->now() < fin) e->step();
+    }
+
+    void arrastrar(engine::Node c, float x, float y) {
+        e->touchDown(c.x(), c.y());
+        e->step();
+        e->touchMove(x, y);
+        e->step();
+        e->step();
+        e->touchUp(x, y);
+        e->step();
+        esperar(1300);
+    }
+
+    // Solves a four-part row and wins; returns when `finalnivel` has run.
+    void ganar() {
+        for (int p = 1; p <= 4; ++p) {
+            const float x = static_cast<float>(tambolo::xRanura(4, p));
+            engine::Node c = nodo("cubopieza" + std::to_string(p));
+            if (std::fabs(c.x() - x) < 0.5f) continue;
+            for (int q = 1; q <= 4; ++q) {
+                engine::Node o = nodo("cubopieza" + std::to_string(q));
+                if (std::fabs(o.x() - x) < 0.5f) {
+                    arrastrar(c, o.x(), o.y());
+                    break;
+                }
+            }
+        }
+        e->touchDown(512, 547);
+        e->touchUp(512, 547);
+        e->step();
+        esperar(1500);
+        e->touchDown(512, 547);
+        e->touchUp(512, 547);
+        e->step();
+        esperar(3100);
+    }
+};
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    for (const char* estrellas : {"0", "120"}) {
+        std::vector<double> entradas;
+        Banco b(estrellas);
+        for (int i = 0; i < 5; ++i) {
+            entradas.push_back(b.entrar(2));
+            b.e->scenes().gotoScene("menu");
+            while (b.e->scenes().currentSceneName() != "menu" || b.e->scenes().isChanging()) b.e->step();
+        }
+        std::printf("entry of nivel02 with %3s stars: median %.1f ms, first %.1f ms (goal < 150 ms)\n", estrellas,
+                    mediana(entradas), entradas[0]);
+    }
+    {
+        Banco b("117");  // the results announce the tenor with 120 stars on stage next time
+        b.entrar(2);
+        b.ganar();
+        std::vector<double> pasos;
+        for (int i = 0; i < 300; ++i) {  // 10 s of results: counter, marks, particles, notice
+            const auto t = Reloj::now();
+            b.e->step();
+            pasos.push_back(msDesde(t));
+        }
+        double suma = 0, peor = 0;
+        for (double p : pasos) suma += p, peor = std::max(peor, p);
+        std::printf("results panel, update per frame: mean %.3f ms, median %.3f ms, worst %.3f ms (goal < 0.5 ms)\n",
+                    suma / pasos.size(), mediana(pasos), peor);
+        // Drawing, on a level whose stage holds all 23 musicians.
+        b.entrar(2);
+        b.ganar();
+        b.esperar(7000);
+        std::vector<double> dibujos;
+        const std::string png = b.carpeta + "/bench.png";
+        for (int i = 0; i < 10; ++i) {
+            const auto t = Reloj::now();
+            b.e->screenshot(png);
+            dibujos.push_back(msDesde(t));
+        }
+        std::printf("results panel, one drawing with 120 stars (PNG encoding included): median %.1f ms\n",
+                    mediana(dibujos));
+    }
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("peak resident memory: %.1f MB (goal < 300 MB)\n", uso.ru_maxrss / 1024.0);
+    return 0;
+}
