@@ -1,4 +1,5 @@
 // The headless runner in-process: a two-scene demo played by a script.
+#include <fstream>
 #include <sstream>
 
 #include "harness.h"
@@ -99,6 +100,23 @@ TEST_F(Runner, DragMovesEveryFrame) {
     std::vector<float> want{100, 133.333f, 166.667f, 200, 200};  // down, three moves, up
     ASSERT_EQ(xs.size(), want.size());
     for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], want[i], 1e-2) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Runner, DumpStaysValidWithADamagedStoreEntryAndHidesTheAnalyticsKey) {
+    {
+        std::ofstream junk(dataDir + "/currentLevel.txt", std::ios::binary);
+        junk << std::string("\x01\xff\xfe\"\\ 7", 7);
+        std::ofstream key(dataDir + "/analytics_key");
+        key << "SECRET-KEY";
+    }
+    std::string dump = e().dumpJson();
+    EXPECT_NE(dump.find("\"currentLevel.txt\":\"\\u0001\\ufffd\\ufffd\\\"\\\\ 7\""), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("SECRET"), std::string::npos);
+    for (unsigned char c : dump) EXPECT_LT(c, 0x80) << "only escaped text in this dump";
 }
 
 }  // namespace
