@@ -29,11 +29,14 @@ bool openDevice() {
 
 class SdlMixer final : public MixerBackend {
 public:
+    // quitAudio: the audio subsystem was started for the mixer and goes with it.
+    explicit SdlMixer(bool quitAudio) : quitAudio_(quitAudio) {}
     ~SdlMixer() override {
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         Mix_Quit();
+        if (quitAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         std::lock_guard<std::mutex> lock(g_finishedLock);
         g_finished.clear();
     }
@@ -115,27 +118,32 @@ private:
     };
     std::array<Silent, kChannels + 1> silent_{};
     std::array<bool, kChannels + 1> halted_{};
+    bool quitAudio_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<MixerBackend> makeSdlMixer(std::string* note) {
     Mix_Init(MIX_INIT_MP3);
+    // Mix_OpenAudio starts the audio subsystem when nobody has.
+    bool quitAudio = SDL_WasInit(SDL_INIT_AUDIO) == 0;
     if (!openDevice()) {
         std::string first = Mix_GetError();
         // No sound card: the game must still run, so take the dummy driver.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        quitAudio = true;
         if (!openDevice()) {
             if (note) *note = "audio: no device (" + first + "), playing silently";
             Mix_Quit();
+            if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return makeVirtualMixer();
         }
         if (note) *note = "audio: no sound card (" + first + "), using the dummy driver";
     }
     Mix_AllocateChannels(kChannels);
     Mix_ChannelFinished(onChannelFinished);
-    return std::make_unique<SdlMixer>();
+    return std::make_unique<SdlMixer>(quitAudio);
 }
 
 }  // namespace engine::media
