@@ -2,6 +2,8 @@
 // stars, what the player sees at a performance, and what leaving releases.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -98,6 +100,18 @@ const std::vector<std::pair<std::string, int>> kOrdenCompleto = {
     {"vocalone", 120},  {"tarima", 0},      {"spritedirector", 0}, {"spriterotura", 0},
     {"spritesaludo", 0},
 };
+
+SDL_Surface* rgba(SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+const Uint8* pixel(SDL_Surface* s, int x, int y) {
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return nullptr;
+    return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+}
 
 // Where the trimmed picture of the frame a sprite shows lands on the canvas:
 // inside the box the engine reports for the sprite, at the frame's offset, or
@@ -309,6 +323,45 @@ TEST_F(EscenarioTest, FagotEspejadoSobreSuEjeVertical) {
     EXPECT_FLOAT_EQ(b.x + b.width, X + bw / 2 - r.spriteColorRect.x);
     EXPECT_FLOAT_EQ(b.y, Y - bh / 2 + r.spriteColorRect.y);
     EXPECT_FLOAT_EQ(b.y + b.height, Y - bh / 2 + 236);  // the bassoon's foot line
+
+    // On screen, alone on the stage: the picture is the atlas's, turned over.
+    for (int i = 0; i < e.director.parent().numChildren(); ++i) e.director.parent().child(i).setAlpha(0);
+    engine::Sprite(fagot->sprite).setAlpha(1);
+    motor->step();
+    const std::string captura = (std::filesystem::path(::testing::TempDir()) / "fagot.png").string();
+    ASSERT_TRUE(motor->screenshot(captura));
+    SDL_Surface* pantalla = rgba(IMG_Load(captura.c_str()));
+    SDL_Surface* atlas = rgba(IMG_Load(motor->assetPath("fagot.png").c_str()));
+    ASSERT_TRUE(pantalla && atlas);
+    const int w = r.textureRect.width, h = r.textureRect.height;
+    const int left = static_cast<int>(std::lround(b.x)), top = static_cast<int>(std::lround(b.y));
+    auto coincidencia = [&](bool volteado, int dx, int dy) {
+        long iguales = 0, opacos = 0;
+        for (int j = 0; j < h; ++j) {
+            for (int i = 0; i < w; ++i) {
+                const Uint8* a = pixel(atlas, r.textureRect.x + i, r.textureRect.y + j);
+                if (a[3] < 250) continue;  // opaque pixels only: no blending to account for
+                ++opacos;
+                const int cx = left + dx + (volteado ? w - 1 - i : i);
+                const Uint8* p = pixel(pantalla, cx, top + dy + j);
+                if (!p) continue;
+                iguales += std::abs(p[0] - a[0]) < 8 && std::abs(p[1] - a[1]) < 8 && std::abs(p[2] - a[2]) < 8;
+            }
+        }
+        return opacos ? static_cast<double>(iguales) / opacos : 0.0;
+    };
+    double mejorVolteado = 0, mejorDerecho = 0;
+    // The box is 307 wide, so its corner falls on half units: allow the rounding.
+    for (int dx : {-1, 0, 1}) {
+        for (int dy : {-1, 0, 1}) {
+            mejorVolteado = std::max(mejorVolteado, coincidencia(true, dx, dy));
+            mejorDerecho = std::max(mejorDerecho, coincidencia(false, dx, dy));
+        }
+    }
+    EXPECT_GT(mejorVolteado, 0.95) << "unmirrored would match " << mejorDerecho;
+    EXPECT_LT(mejorDerecho, 0.8);
+    SDL_FreeSurface(pantalla);
+    SDL_FreeSurface(atlas);
 }
 
 TEST_F(EscenarioTest, TocarPausarYSeguirDesdeElFotogramaPausado) {
