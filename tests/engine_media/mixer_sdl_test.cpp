@@ -48,4 +48,31 @@ TEST(SdlMixer, ReportsSoundsThatRanOutButNotHaltedOnes) {
     SDL_Quit();
 }
 
+TEST(SdlMixer, TwoSoundsOfOneFileShareItsDecodingAndOutliveEachOther) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    fixtures::TempDir dir;
+    ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("click.mp3"), 100));
+    {
+        std::string note;
+        auto mixer = engine::media::makeSdlMixer(&note);
+        engine::media::Sample one, two;
+        ASSERT_TRUE(mixer->load(dir.file("click.mp3"), one));
+        ASSERT_TRUE(mixer->load(dir.file("click.mp3"), two));
+        EXPECT_EQ(one.chunk, two.chunk);
+        mixer->free(one);
+        EXPECT_EQ(one.chunk, nullptr);
+        mixer->start(4, two, 0, 0);
+        std::vector<int> reported;
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (reported.empty() && std::chrono::steady_clock::now() < until) {
+            reported = mixer->ranOut(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(reported, (std::vector<int>{4}));
+        mixer->free(two);
+    }
+    SDL_Quit();
+}
+
 }  // namespace

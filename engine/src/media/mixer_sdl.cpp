@@ -7,6 +7,7 @@
 #include <array>
 #include <limits>
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/audio.h"
 #include "media/mixer.h"
@@ -34,6 +35,7 @@ public:
     ~SdlMixer() override {
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
+        for (auto& [path, c] : cache_) Mix_FreeChunk(c.chunk);
         Mix_CloseAudio();
         Mix_Quit();
         if (quitAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -44,8 +46,17 @@ public:
     const char* name() const override { return "sdl"; }
 
     bool load(const std::string& path, Sample& sample) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) return false;
+        // One decoded copy per file, shared by every sound loaded from it: a
+        // level loads its parts again at every entry.
+        auto it = cache_.find(path);
+        if (it == cache_.end()) {
+            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+            if (!chunk) return false;
+            it = cache_.emplace(path, Cached{chunk, 0}).first;
+            pathOf_[chunk] = path;
+        }
+        ++it->second.refs;
+        Mix_Chunk* chunk = it->second.chunk;
         sample.chunk = chunk;
         if (sample.durationMs <= 0) {
             int freq = 0, channels = 0;
@@ -60,8 +71,17 @@ public:
     }
 
     void free(Sample& sample) override {
-        if (sample.chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(sample.chunk));
+        if (!sample.chunk) return;
+        auto p = pathOf_.find(sample.chunk);
         sample.chunk = nullptr;
+        if (p == pathOf_.end()) return;
+        auto it = cache_.find(p->second);
+        if (it != cache_.end() && --it->second.refs <= 0) {
+            // The service never frees a sample that a channel still plays.
+            Mix_FreeChunk(it->second.chunk);
+            cache_.erase(it);
+            pathOf_.erase(p);
+        }
     }
 
     void start(int channel, const Sample& sample, int loops, double nowMs) override {
@@ -119,6 +139,12 @@ private:
     std::array<Silent, kChannels + 1> silent_{};
     std::array<bool, kChannels + 1> halted_{};
     bool quitAudio_ = false;
+    struct Cached {
+        Mix_Chunk* chunk = nullptr;
+        int refs = 0;
+    };
+    std::unordered_map<std::string, Cached> cache_;
+    std::unordered_map<void*, std::string> pathOf_;
 };
 
 }  // namespace
