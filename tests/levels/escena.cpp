@@ -112,7 +112,7 @@ void Partida::arrastrar(int parte, float x, float y) {
 void Partida::intercambiar(int parte, int otra) {
     engine::Node o = cubo(otra);
     arrastrar(parte, o.x(), o.y());
-    esperar(1300);  // the longest slide of a four-part row is 1152 ms
+    esperar(1400);  // the longest slide: 1152 ms (four parts) to 1344 ms (eight)
 }
 
 int Partida::resolver(int partes) {

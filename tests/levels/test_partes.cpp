@@ -1,0 +1,98 @@
+// Six and eight parts: the same scene with the rows of levels 21 and 36,
+// registered here from their values, until their rows are built in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "jugadas.h"
+#include "levels/escenanivel.h"
+#include "shell/juego.h"
+
+using nivel::Partida;
+
+namespace {
+
+tambolo::DefinicionNivel fila(int n, std::vector<int> imagen, std::vector<int> orden, long presupuesto) {
+    tambolo::DefinicionNivel d;
+    d.numeronivel = n;
+    d.titulo = {"Pieza", "Piece"};
+    d.numeropartes = static_cast<int>(orden.size());
+    d.imagencubo = std::move(imagen);
+    d.ordeninicial = std::move(orden);
+    d.presupuestoescucha = presupuesto;
+    d.puntosmaximos = 50000;
+    d.pasocontador = 1000;
+    d.nivelsiguiente = n + 1;
+    return d;
+}
+
+const tambolo::DefinicionNivel kNivel21 = fila(21, {4, 2, 1, 3, 2, 1}, {4, 2, 6, 1, 3, 5}, 18000);
+const tambolo::DefinicionNivel kNivel36 = fila(36, {2, 4, 3, 1, 3, 4, 1, 2}, {8, 6, 7, 1, 5, 2, 4, 3}, 15000);
+
+struct Caso {
+    const tambolo::DefinicionNivel* fila;
+    const char* entera;
+};
+
+class Partes : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Partes, RowHighlightsRunsAndWholePiece) {
+    const tambolo::DefinicionNivel& d = *GetParam().fila;
+    const int n = d.numeropartes;
+    Partida p;
+    p.e().scenes().registerScene(tambolo::nombreEscenaNivel(d.numeronivel),
+                                 [&d](engine::Engine& e) { return tambolo::crearEscenaNivel(e, d); });
+    p.entrar(d.numeronivel);
+    for (int s = 1; s <= n; ++s)
+        EXPECT_FLOAT_EQ(p.cubo(d.ordeninicial[s - 1]).x(), 1024.0f / n * (s - 0.5f)) << s;
+    // A cube held over its neighbour lights the pair, whichever listener owns it.
+    const int a = d.ordeninicial[n - 2], b = d.ordeninicial[n - 1];
+    engine::Node ca = p.cubo(a);
+    p.e().touchDown(ca.x(), ca.y());
+    p.paso();
+    p.e().touchMove(p.cubo(b).x() - 20, nivel::kYFila);
+    p.paso(2);
+    EXPECT_EQ(p.alpha("brillopieza" + std::to_string(a)), 1);
+    EXPECT_EQ(p.alpha("brillopieza" + std::to_string(b)), 1);
+    p.e().touchMove(ca.x(), nivel::kYFila + 250);
+    p.paso();
+    p.e().touchUp(ca.x(), nivel::kYFila + 250);
+    p.esperar(1500);
+    EXPECT_EQ(p.alpha("cubopieza" + std::to_string(b)), 1);
+    // Parts 1..N-2 in place and the last two exchanged: the run of N-2, then boos.
+    for (int k = 1; k <= n; ++k) {
+        const float x = 1024.0f / n * (k - 0.5f);
+        if (std::fabs(p.cubo(k).x() - x) < 0.5f) continue;
+        for (int q = 1; q <= n; ++q)
+            if (std::fabs(p.cubo(q).x() - x) < 0.5f) {
+                p.intercambiar(k, q);
+                break;
+            }
+    }
+    p.intercambiar(n - 1, n);
+    const std::string nn = tambolo::dosDigitos(d.numeronivel);
+    std::string tramo = "nivel" + nn + "_parte";
+    for (int k = 1; k <= n - 2; ++k) tramo += tambolo::dosDigitos(k);
+    double desde = p.ahora();
+    nivel::actuar(p);
+    EXPECT_GE(p.inicio(tramo + ".mp3", desde), 0) << tramo;
+    nivel::cortar(p);
+    EXPECT_TRUE(p.esperarEvento("abucheo.mp3", 3000, desde));
+    p.esperar(3200);
+    p.intercambiar(n - 1, n);
+    desde = p.ahora();
+    nivel::actuar(p);
+    EXPECT_GE(p.inicio(GetParam().entera, desde), 0);
+    nivel::cortar(p);
+    EXPECT_TRUE(p.esperarEvento("aplauso.mp3", 3000, desde));
+    p.esperar(3500);
+    EXPECT_EQ(p.almacen("currentLevel.txt"), std::to_string(d.numeronivel));
+    EXPECT_GT(tambolo::juego().score.puntuacionnivel[d.numeronivel], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeisYOcho, Partes,
+                         ::testing::Values(Caso{&kNivel21, "nivel21_parte010203040506.mp3"},
+                                           Caso{&kNivel36, "nivel36_parte0102030405060708.mp3"}),
+                         [](const auto& i) { return "nivel" + std::to_string(i.param.fila->numeronivel); });
+
+}  // namespace
