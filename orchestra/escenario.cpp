@@ -85,7 +85,7 @@ void Escenario::cargaMusicos(long total, engine::Node grupo) {
 
     for (const MiembroPlantilla& m : plantillaorquesta()) {
         if (musico(m.codigo)) continue;      // built once per scene
-        if (total < m.umbral) continue;      // the violin (threshold 0) always comes
+        if (m.umbral > 0 && total < m.umbral) continue;  // the violin always comes
 
         MusicoEnEscena mus;
         mus.miembro = &m;
