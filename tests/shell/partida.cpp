@@ -27,8 +27,19 @@ Partida::~Partida() {
     fs::remove_all(carpeta, ec);
 }
 
+namespace {
+// While the level layer has not built every row yet, a level that is missing
+// is stood in for by an empty scene, so that routing can be seen all the same.
+struct NivelVacio : engine::Scene {};
+}  // namespace
+
 void Partida::lanzar() {
     tambolo::registrarEscenas(*engine_);
+    for (int n = 1; n <= tambolo::kNiveles; ++n)
+        if (!engine_->scenes().isRegistered(tambolo::nombreEscenaNivel(n)))
+            engine_->scenes().registerScene(tambolo::nombreEscenaNivel(n), [](engine::Engine&) {
+                return std::make_unique<NivelVacio>();
+            });
     tambolo::iniciarJuego(*engine_, "");
     for (int i = 0; i < 10 && !engine_->scenes().hasView("ignite"); ++i) engine_->step();
     t0_ = engine_->now();
@@ -40,11 +51,14 @@ void Partida::hasta(double ms) {
 
 bool Partida::esperarEscena(const std::string& nombre, double limite) {
     const double fin = engine_->now() + limite;
-    while (engine_->now() < fin) {
-        if (escena() == nombre && !engine_->scenes().isChanging()) return true;
+    while (escena() != nombre) {
+        if (engine_->now() >= fin) return false;
         engine_->step();
     }
-    return escena() == nombre && !engine_->scenes().isChanging();
+    // Its cross-fade ends and its enter step runs (a loading scene then
+    // starts the next change at once).
+    while (escena() == nombre && engine_->scenes().isChanging() && engine_->now() < fin) engine_->step();
+    return true;
 }
 
 void Partida::tap(float x, float y) {

@@ -20,6 +20,9 @@ struct CasoArranque {
     std::vector<std::pair<std::string, std::string>> almacen;
 };
 
+[[maybe_unused]] std::ostream& operator<<(std::ostream& o, const CasoArranque& c) { return o << c.nombre; }
+
+
 class Arranque : public ::testing::TestWithParam<CasoArranque> {};
 
 TEST_P(Arranque, CreaConCeroSoloLasQueFaltanEnOrden) {

@@ -14,6 +14,9 @@ struct CasoJugar {
     const char* evento;
 };
 
+[[maybe_unused]] std::ostream& operator<<(std::ostream& o, const CasoJugar& c) { return o << c.progreso; }
+
+
 class Jugar : public ::testing::TestWithParam<CasoJugar> {};
 
 TEST_P(Jugar, AbreElNivelTrasElUltimoCompletado) {

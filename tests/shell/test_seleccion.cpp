@@ -69,7 +69,7 @@ TEST(SeleccionNivel, PaginaDosYLasDosNotasDeUnaEleccion) {
     p.tap(1024 - 60, 768 / 2 + 15);
     p.esperar(500);
     EXPECT_NEAR(p.nodo("botonanterior").alpha(), 1, 0.01);
-    EXPECT_LT(p.nodo("paginas").x(), -900);  // out-quad: most of the way at half time
+    EXPECT_NEAR(p.nodo("paginas").x(), -768, 20);  // out-quad: three quarters at half time
     p.esperar(600);
     EXPECT_FLOAT_EQ(p.nodo("paginas").x(), -1024);
     // Next on page two changes nothing; previous brings page one back.
@@ -80,9 +80,11 @@ TEST(SeleccionNivel, PaginaDosYLasDosNotasDeUnaEleccion) {
     p.esperar(1100);
     EXPECT_FLOAT_EQ(p.nodo("paginas").x(), 0);
     EXPECT_NEAR(p.nodo("botonanterior").alpha(), 0, 0.01);
-    // An arrow tapped mid-slide: the pages rest on the last one asked.
+    // An arrow tapped mid-slide: the pages rest on the last one asked. (The
+    // moment is one when no button of the sliding row passes under the arrow.)
     p.tap(1024 - 60, 768 / 2 + 15);
-    p.esperar(300);
+    p.esperar(700);
+    EXPECT_LT(p.nodo("paginas").x(), -800);
     p.tap(60, 768 / 2 + 15);
     p.esperar(1100);
     EXPECT_FLOAT_EQ(p.nodo("paginas").x(), 0);
@@ -91,9 +93,13 @@ TEST(SeleccionNivel, PaginaDosYLasDosNotasDeUnaEleccion) {
     p.esperar(1100);
     const size_t antes = p.analiticas().size();
     auto [x, y] = posicionBoton(40);
-    p.tap(x, y);
-    p.tap(posicionBoton(21).first, posicionBoton(21).second);  // a second press is ignored
-    ASSERT_TRUE(p.esperarEscena("nivel40", 3000));
+    // Two presses in one frame: the first one chosen is the one played.
+    p.e().touchDown(x, y);
+    p.e().touchUp(x, y);
+    p.e().touchDown(posicionBoton(21).first, posicionBoton(21).second);
+    p.e().touchUp(posicionBoton(21).first, posicionBoton(21).second);
+    p.e().step();
+    ASSERT_TRUE(p.esperarEscena("nivel40", 3000)) << p.escena();
     EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 40");
     const auto a = p.analiticas();
     EXPECT_EQ(std::vector<std::string>(a.begin() + antes, a.end()),

@@ -27,9 +27,11 @@ TEST(Titulo, ElTituloSeDesarrollaEnSuTiempo) {
     };
     Partida p;
     p.lanzar();
-    p.hasta(5900);
-    EXPECT_FALSE(p.nodo("playBtn").valid()) << "the menu is built at 6000 ms";
     for (const Momento& m : linea) {
+        if (m.ms > 5900 && p.e().now() < p.t0() + 5900) {
+            p.hasta(5900);
+            EXPECT_FALSE(p.nodo("playBtn").valid()) << "the menu is built at 6000 ms";
+        }
         p.hasta(m.ms);
         engine::Node n = p.nodo(m.objeto);
         ASSERT_TRUE(n.valid()) << m.objeto;
@@ -92,6 +94,9 @@ struct CasoIdioma {
     const char* idioma;
     std::vector<std::string> textos;  // Play, Select level, Credits, earphones, loading
 };
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& o, const CasoIdioma& c) { return o << c.idioma; }
+
 
 class Idiomas : public ::testing::TestWithParam<CasoIdioma> {};
 
