@@ -96,3 +96,47 @@ INSTANTIATE_TEST_SUITE_P(SeisYOcho, Partes,
                          [](const auto& i) { return "nivel" + std::to_string(i.param.fila->numeronivel); });
 
 }  // namespace
+
+namespace {
+
+// The last level starts the unlock sound twice, together, for the last four thresholds.
+TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
+    static const tambolo::DefinicionNivel kNivel40 = [] {
+        tambolo::DefinicionNivel d = fila(40, {2, 4, 3, 1, 3, 4, 1, 2}, {8, 6, 7, 1, 5, 2, 4, 3}, 30000);
+        d.nivelsiguiente = 1;
+        return d;
+    }();
+    struct Caso {
+        const char* total;
+        int sonidos;
+    } casos[] = {{"91", 2}, {"84", 1}, {"101", 0}};  // bass drum; cymbals; nothing crossed
+    for (const Caso& c : casos) {
+        nivel::Opciones o;
+        o.almacen = {{"estrellastotales_st.txt", c.total}};
+        Partida p(o);
+        p.e().scenes().registerScene("nivel40", [](engine::Engine& e) { return tambolo::crearEscenaNivel(e, kNivel40); });
+        p.entrar(40);
+        for (int k = 1; k <= 8; ++k) {
+            const float x = 1024.0f / 8 * (k - 0.5f);
+            if (std::fabs(p.cubo(k).x() - x) < 0.5f) continue;
+            for (int q = 1; q <= 8; ++q)
+                if (std::fabs(p.cubo(q).x() - x) < 0.5f) {
+                    p.intercambiar(k, q);
+                    break;
+                }
+        }
+        const double desde = p.ahora();
+        nivel::actuar(p);
+        nivel::cortar(p);
+        ASSERT_TRUE(p.esperarEvento("aplauso.mp3", 3000, desde));
+        const double fin = p.tiempo("aplauso.mp3", desde) + 3000;
+        p.hastaMs(fin + 5000);
+        EXPECT_EQ(p.inicios("sfx_desbloqueomusico02.mp3"), c.sonidos) << c.total;
+        if (c.sonidos == 2) EXPECT_EQ(p.alpha("retratomusico_bombo"), 1);
+        p.hastaMs(fin + 7000);
+        p.tap(512 + 100, 725);
+        EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 01");
+    }
+}
+
+}  // namespace
