@@ -33,7 +33,7 @@ public:
     Id addSensorBody(Node node, std::vector<Vec2> outline);
     // A plain dynamic body with the object's box as shape.
     Id addDynamicBody(Node node, float density = 1, float friction = 0.3f, float bounce = 0.2f);
-    // Applies a force (canvas-unit newtons) at a canvas point.
+    // Applies a force (Box2D newtons: 30 canvas units per metre) at a canvas point.
     void applyForce(Id body, float fx, float fy, float px, float py);
     void setLinearVelocity(Id body, float vx, float vy);
     Vec2 linearVelocity(Id body) const;
