@@ -181,6 +181,45 @@ TEST_F(PaqueteSonido, EveryPartIsMusicOfTwoToTenSecondsAt44100Hz) {
     }
 }
 
+// Mono mix of a decoded sound, averaged over groups of four frames (plenty
+// to compare melodies, and four times less work).
+std::vector<float> mono(const Sonido& s) {
+    std::vector<float> m;
+    if (s.canales <= 0) return m;
+    const std::size_t grupo = 4 * std::size_t(s.canales);
+    for (std::size_t i = 0; i + grupo <= s.muestras.size(); i += grupo) {
+        float x = 0;
+        for (std::size_t k = 0; k < grupo; ++k) x += s.muestras[i + k];
+        m.push_back(x / float(grupo));
+    }
+    return m;
+}
+
+// Normalised correlation of two signals over their common length.
+double parecido(const std::vector<float>& a, const std::vector<float>& b) {
+    std::size_t n = std::min(a.size(), b.size());
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        ab += double(a[i]) * b[i];
+        aa += double(a[i]) * a[i];
+        bb += double(b[i]) * b[i];
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0.0;
+}
+
+TEST_F(PaqueteSonido, NoTwoPartsOfALevelSoundAlike) {
+    std::map<int, std::vector<std::pair<std::string, std::vector<float>>>> porNivel;
+    for (const auto& n : nombres_) {
+        Grabacion g;
+        if (esGrabacion(n, g) && g.partes.size() == 1) porNivel[g.nivel].push_back({n, mono(lee(kPack / n, true))});
+    }
+    for (const auto& [nivel, partes] : porNivel)
+        for (std::size_t i = 0; i < partes.size(); ++i)
+            for (std::size_t j = i + 1; j < partes.size(); ++j)
+                EXPECT_LT(parecido(partes[i].second, partes[j].second), 0.9)
+                    << partes[i].first << " and " << partes[j].first << " could not be told apart by ear";
+}
+
 TEST_F(PaqueteSonido, EffectSoundsAreAudibleAndTheSilentClipIsSilentButLongerThanAFrame) {
     for (const auto& n : nombres_) {
         Grabacion g;
