@@ -62,8 +62,9 @@ TEST(CargandoNivel, RutaPorElTextoDelMarcador) {
         p.esperar(2500);
         EXPECT_EQ(p.escena(), c.escena) << c.ruta;
         EXPECT_EQ(p.analiticas(), std::vector<std::string>{c.ruta}) << c.ruta;
-        if (std::string(c.escena) == "cargandonivel")
+        if (std::string(c.escena) == "cargandonivel") {
             EXPECT_EQ(p.nodo("cargando").text(), "Cargando...");
+        }
         EXPECT_FALSE(p.e().scenes().isLoaded("nivel01") && std::string(c.escena) != "nivel01");
     }
 }
