@@ -203,6 +203,26 @@ TEST(Creditos, InicioAntesDelDesplazamiento) {
     EXPECT_FLOAT_EQ(yCreditos(p), 1700) << "the credits never moved";
 }
 
+// Credits pressed again while the return is under way: the new roll runs
+// like a fresh one, the return's fade-ins and reset do not cut into it.
+TEST(Creditos, UnRolloEmpezadoDuranteLaVueltaCorreEntero) {
+    Partida p;
+    p.alMenu();
+    p.tap(kXBoton, kYCreditos);
+    p.esperar(2500);
+    p.tap(kXHome, kYHome);
+    p.esperar(700);
+    ASSERT_GT(p.nodo("playBtn3").alpha(), 0.0f);
+    p.tap(kXBoton, kYCreditos);
+    const double t = p.e().now();
+    while (p.e().now() < t + 1500) p.e().step();
+    for (const char* n : {"bg01", "bg03", "playBtn", "playBtn2", "playBtn3"})
+        EXPECT_NEAR(p.nodo(n).alpha(), 0, 0.01) << n;
+    EXPECT_NEAR(p.nodo("botoniramenu").alpha(), 1, 0.01);
+    while (p.e().now() < t + 12000) p.e().step();
+    EXPECT_NEAR(yCreditos(p), 1700 - 67.5f * 10, 5);
+}
+
 // Leaving during the first 500 ms of a roll takes everything pending with it.
 TEST(Creditos, SalirDuranteElRolloNoDejaNadaPendiente) {
     for (auto [y, destino] : {std::pair{kYJugar, "cargandoniveljugar"},
