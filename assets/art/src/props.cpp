@@ -58,6 +58,164 @@ void wood(cairo_t* cr, double x, double y, double w, double h, Color base) {
     cairo_restore(cr);
 }
 
+// The empty orchestra stage, 1200 x 900, shown centred at canvas (512, 344), so
+// picture y = canvas y + 106 (tall screens show it 40 units higher). Two wooden
+// risers step up towards a panelled back wall: the back one carries percussion
+// and brass (feet at canvas y 160..182), the middle one the woodwinds (feet at
+// 310..370), and the main floor the strings, harp and tenor (feet from 482).
+// The tops are deep enough that the rows also stand on them when shown higher.
+constexpr double kBackTop = 254, kBackEdge = 332;  // canvas 148..226
+constexpr double kMidTop = 396, kMidEdge = 524;    // canvas 290..418
+constexpr double kFloorTop = 574;                  // canvas 468
+
+// Boards of a riser's (or the floor's) top surface, seen slightly from above:
+// long planks running across the stage, joints staggered from board to board.
+void boards(cairo_t* cr, double y0, double y1, Color base, int rows) {
+    cairo_rectangle(cr, 0, y0, 1200, y1 - y0);
+    fillV(cr, y0, y1, darker(base, 0.62), lighter(base, 0.12));
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, y0, 1200, y1 - y0);
+    cairo_clip(cr);
+    for (int r = 0; r < rows; ++r) {
+        // boards get deeper towards the audience
+        double t0 = double(r) / rows, t1 = double(r + 1) / rows;
+        double ya = y0 + (y1 - y0) * (t0 * 0.6 + t0 * t0 * 0.4);
+        double yb = y0 + (y1 - y0) * (t1 * 0.6 + t1 * t1 * 0.4);
+        limb(cr, 0, yb, 1200, yb, 1.4, rgb(0x1e0c03, 0.55));
+        limb(cr, 0, yb + 1.5, 1200, yb + 1.5, 1, rgb(0xffd9a0, 0.10));
+        double off = (r * 173) % 240;
+        for (double x = off - 240; x < 1200; x += 240 + (r % 3) * 37) {
+            limb(cr, x, ya + 1, x, yb - 1, 1.2, rgb(0x1e0c03, 0.45));
+        }
+        // grain
+        for (int g = 0; g < 3; ++g) {
+            double gy = ya + (yb - ya) * (0.25 + g * 0.25);
+            cairo_move_to(cr, 0, gy);
+            for (double x = 0; x <= 1200; x += 60)
+                cairo_line_to(cr, x, gy + std::sin(x * 0.013 + r * 1.7 + g) * (yb - ya) * 0.08);
+            stroke(cr, rgb(0x3a1a06, 0.16), 1);
+        }
+    }
+    cairo_restore(cr);
+}
+
+// The front face of a riser: vertical panels under a gilded nosing, darker at the
+// foot, with a soft shadow where the riser above overhangs.
+void riserFace(cairo_t* cr, double y0, double y1, Color base) {
+    cairo_rectangle(cr, 0, y0, 1200, y1 - y0);
+    fillV(cr, y0, y1, darker(base, 0.55), darker(base, 0.32));
+    for (int i = 0; i < 16; ++i) {
+        double x = 8 + i * 75;
+        roundRect(cr, x, y0 + 12, 63, y1 - y0 - 20, 4);
+        fillV(cr, y0 + 12, y1 - 8, darker(base, 0.40), darker(base, 0.62), true);
+        stroke(cr, rgb(0x140602, 0.55), 1.5);
+        limb(cr, x + 3, y1 - 9, x + 60, y1 - 9, 1, rgb(0xffc890, 0.12));
+    }
+    // the nosing: a rounded lip catching the light, gilded
+    cairo_rectangle(cr, 0, y0 - 3, 1200, 9);
+    fillGold(cr, 0, y0 - 3, 0, y0 + 6);
+    limb(cr, 0, y0 + 7, 1200, y0 + 7, 2, rgb(0x120500, 0.6));
+    // shadow under the lip
+    cairo_rectangle(cr, 0, y0 + 6, 1200, 16);
+    fillV(cr, y0 + 6, y0 + 22, rgb(0, 0.45), rgb(0, 0));
+}
+
+// A soft contact shadow at the back of a surface, where it meets the wall or face above.
+void contactShadow(cairo_t* cr, double y, double depth, double a) {
+    cairo_rectangle(cr, 0, y, 1200, depth);
+    fillV(cr, y, y + depth, rgb(0x000000, a), rgb(0x000000, 0));
+}
+
+void tieredStage(cairo_t* cr) {
+    const Color wall = rgb(0x5a2a12), wood = rgb(0xb8743a), floor = rgb(0xa8642e);
+    // --- back wall: a warm panelled shell with a moulded rail and sconces -------
+    cairo_rectangle(cr, 0, 0, 1200, kBackTop);
+    fillV(cr, 0, kBackTop, rgb(0x170904), darker(wall, 0.95));
+    for (int i = 0; i < 12; ++i) {
+        double x = 14 + i * 98;
+        // tall panel with an arched top
+        cairo_move_to(cr, x, kBackTop - 26);
+        cairo_line_to(cr, x, 70);
+        cairo_curve_to(cr, x, 38, x + 86, 38, x + 86, 70);
+        cairo_line_to(cr, x + 86, kBackTop - 26);
+        cairo_close_path(cr);
+        fillV(cr, 40, kBackTop, rgb(0x2a1208, 0.9), rgb(0x7a4020, 0.9), true);
+        stroke(cr, rgb(0x0e0402, 0.7), 2.5);
+        // inner fielded panel
+        cairo_move_to(cr, x + 12, kBackTop - 40);
+        cairo_line_to(cr, x + 12, 80);
+        cairo_curve_to(cr, x + 12, 58, x + 74, 58, x + 74, 80);
+        cairo_line_to(cr, x + 74, kBackTop - 40);
+        cairo_close_path(cr);
+        stroke(cr, rgb(0xffc080, 0.12), 1.5);
+        // fluted pilaster between panels
+        double px = x + 92;
+        cairo_rectangle(cr, px - 3, 30, 8, kBackTop - 30);
+        fillH(cr, px - 3, px + 5, rgb(0x3a1a0a), rgb(0x8a5226));
+    }
+    // the rail along the top of the panels and the dado at their foot
+    cairo_rectangle(cr, 0, 22, 1200, 12);
+    fillGold(cr, 0, 22, 0, 34);
+    cairo_rectangle(cr, 0, kBackTop - 26, 1200, 26);
+    fillV(cr, kBackTop - 26, kBackTop, rgb(0x6a3618), rgb(0x2a1208));
+    limb(cr, 0, kBackTop - 26, 1200, kBackTop - 26, 3, rgb(0xd8a060, 0.55));
+    // sconces: small lamps throwing warm light up and down the wall
+    for (int i = 0; i < 5; ++i) {
+        double x = 120 + i * 240, y = 120;
+        circle(cr, x, y, 110);
+        fillR(cr, x, y, 110, rgb(0xffb060, 0.32), rgb(0xffb060, 0));
+        roundRect(cr, x - 7, y - 4, 14, 22, 4);
+        fillGold(cr, x - 7, y - 4, x + 7, y + 18);
+        ellipse(cr, x, y - 10, 9, 12);
+        fillR(cr, x, y - 12, 12, rgb(0xfffbe0), rgb(0xffb040, 0.8));
+    }
+    // overall warm glow in the centre, darker towards the wings
+    cairo_rectangle(cr, 0, 0, 1200, kBackTop);
+    fillR(cr, 600, 200, 700, rgb(0xffa050, 0.16), rgb(0x000000, 0.35));
+
+    // --- back riser: percussion and brass ---------------------------------------
+    boards(cr, kBackTop, kBackEdge, darker(wood, 0.92), 4);
+    contactShadow(cr, kBackTop, 18, 0.55);
+    riserFace(cr, kBackEdge, kMidTop, wood);
+    // --- middle riser: woodwinds and celesta -------------------------------------
+    boards(cr, kMidTop, kMidEdge, wood, 6);
+    contactShadow(cr, kMidTop, 16, 0.6);
+    riserFace(cr, kMidEdge, kFloorTop, wood);
+    // --- main floor: strings, harp, harpsichord and the tenor --------------------
+    cairo_rectangle(cr, 0, kFloorTop, 1200, 900 - kFloorTop);
+    fillV(cr, kFloorTop, 900, darker(floor, 0.7), darker(floor, 0.45));
+    // floor boards run towards the audience, fanning out in perspective
+    for (int i = -14; i <= 14; ++i) {
+        cairo_move_to(cr, 600 + i * 44, kFloorTop);
+        cairo_line_to(cr, 600 + i * 92, 900);
+        stroke(cr, rgb(0x2a1204, 0.45), 1.8);
+        cairo_move_to(cr, 601.5 + i * 44, kFloorTop);
+        cairo_line_to(cr, 602 + i * 92, 900);
+        stroke(cr, rgb(0xffd9a0, 0.08), 1);
+    }
+    for (int r = 0; r < 6; ++r) {  // staggered board ends
+        double y = kFloorTop + 30 + r * r * 9 + r * 30;
+        for (int i = -14 + (r % 2); i <= 14; i += 2) {
+            double t = (y - kFloorTop) / (900 - kFloorTop);
+            double xa = 600 + i * (44 + 48 * t), xb = 600 + (i + 1) * (44 + 48 * t);
+            limb(cr, xa, y, xb, y, 1.2, rgb(0x2a1204, 0.4));
+        }
+    }
+    contactShadow(cr, kFloorTop, 22, 0.6);
+    // light pools on the three levels, warm and strongest in the centre
+    cairo_rectangle(cr, 0, kBackTop, 1200, kBackEdge - kBackTop);
+    fillR(cr, 600, (kBackTop + kBackEdge) / 2, 560, rgb(0xffc080, 0.22), rgb(0, 0.25));
+    cairo_rectangle(cr, 0, kMidTop, 1200, kMidEdge - kMidTop);
+    fillR(cr, 600, (kMidTop + kMidEdge) / 2, 600, rgb(0xffc080, 0.24), rgb(0, 0.22));
+    cairo_rectangle(cr, 0, kFloorTop, 1200, 900 - kFloorTop);
+    fillR(cr, 600, 700, 560, rgb(0xffc080, 0.26), rgb(0, 0.2));
+    // the wings fall into shadow
+    cairo_rectangle(cr, 0, 0, 160, 900);
+    fillH(cr, 0, 160, rgb(0, 0.55), rgb(0, 0));
+    cairo_rectangle(cr, 1040, 0, 160, 900);
+    fillH(cr, 1040, 1200, rgb(0, 0), rgb(0, 0.55));
+}
+
 // The parchment scroll used for titles and the unlock line.
 void scroll(cairo_t* cr, double w, double h) {
     double r = h * 0.22;
@@ -173,30 +331,7 @@ void menuTitle(cairo_t* cr, double cx, double cy) {
 
 void addProps(std::vector<Imagen>& out) {
     // --- the stage -------------------------------------------------------
-    out.push_back({"fondovacio.png", 1200, 900, [](cairo_t* cr) {
-                       // back wall: dark wood panels under a warm glow, then the stage floor
-                       cairo_rectangle(cr, 0, 0, 1200, 620);
-                       fillV(cr, 0, 620, rgb(0x1c0d08), rgb(0x5a2c14));
-                       for (int i = 0; i < 13; ++i) {
-                           double x = 20 + i * 92;
-                           roundRect(cr, x, 140, 80, 420, 6);
-                           fillV(cr, 140, 560, rgb(0x2a140a, 0.8), rgb(0x6a3a1c, 0.8), true);
-                           stroke(cr, rgb(0x120602, 0.6), 2);
-                       }
-                       cairo_rectangle(cr, 0, 0, 1200, 620);
-                       fillR(cr, 600, 420, 650, rgb(0xffb060, 0.25), rgb(0, 0));
-                       // risers for the back rows
-                       wood(cr, 0, 560, 1200, 60, rgb(0x7a4420));
-                       cairo_rectangle(cr, 0, 620, 1200, 280);
-                       fillV(cr, 620, 900, rgb(0x8a5228), rgb(0x3a1a08));
-                       for (int i = -12; i <= 12; ++i) {
-                           cairo_move_to(cr, 600 + i * 40, 620);
-                           cairo_line_to(cr, 600 + i * 110, 900);
-                           stroke(cr, rgb(0x2a1204, 0.35), 2);
-                       }
-                       cairo_rectangle(cr, 0, 620, 1200, 280);
-                       fillR(cr, 600, 700, 520, rgb(0xffc080, 0.25), rgb(0, 0));
-                   }});
+    out.push_back({"fondovacio.png", 1200, 900, [](cairo_t* cr) { tieredStage(cr); }});
     for (int n = 1; n <= 2; ++n)
         out.push_back({n == 1 ? "luzpiso01.png" : "luzpiso02.png", 1024, 768, [n](cairo_t* cr) {
                            // warm pools of light on the floor, from lamps at the stage front
