@@ -6,7 +6,8 @@
 //   scene's module is loaded (set-up) if needed and its view created if
 //   needed; the new view cross-fades in over the old one while input is
 //   blocked; then the old view is cleared (purge on change) or hidden, and the
-//   new scene's enter step runs. The old exit runs before the new set-up so
+//   new scene's enter step runs. The first scene fades in from black the same
+//   way. The old exit runs before the new set-up so
 //   that nothing the new scene starts can be cancelled by the old one leaving.
 #include <algorithm>
 
@@ -132,7 +133,7 @@ void SceneManager::Impl::startChange(const std::string& name, const SceneChange&
     engine.emitEvent("scene " + name);
 
     fadingFrom = old;
-    if (change.effect == SceneChange::Effect::CrossFade && change.timeMs > 0 && !old.empty()) {
+    if (change.effect == SceneChange::Effect::CrossFade && change.timeMs > 0) {
         fading = true;
         fadeStartMs = engine.now();
         fadeMs = change.timeMs;

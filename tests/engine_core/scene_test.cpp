@@ -38,7 +38,9 @@ TEST_F(Scenes, StepsRunInOrderAndChangesAreQueued) {
     e().step();
     EXPECT_EQ(e().scenes().currentSceneName(), "uno");
     EXPECT_EQ(counts["uno"].creates, 1);
-    EXPECT_EQ(counts["uno"].enters, 1);  // the first scene has nothing to fade from
+    EXPECT_EQ(counts["uno"].enters, 0);  // the first scene fades in from black too
+    e().advance(500);
+    EXPECT_EQ(counts["uno"].enters, 1);
     go("dos");
     EXPECT_EQ(counts["uno"].exits, 1);
     EXPECT_EQ(counts["dos"].enters, 1);

@@ -9,7 +9,7 @@
 //   6. per-frame listeners
 //   7. physics step, then its overlap reports
 //   8. sound completions (ran out, or stopped earlier)
-//   9. drawing
+//   9. drawing (the window after its frames; headless only for a screenshot)
 // Every callback runs on this one thread, one at a time.
 #pragma once
 

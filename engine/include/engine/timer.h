@@ -24,7 +24,8 @@ public:
     // Resumes a paused timer; returns the time left. A fired/unknown timer: no change, 0.
     double resume(Id timer);
     // Cancels; returns the time that was left in ms, negative once it has fired
-    // (the ms elapsed since its last due time). Cancelling twice is harmless
+    // (minus the ms elapsed since its last due time, at least 1 so that the sign
+    // survives rounding to whole ms). Cancelling twice is harmless
     // (returns the same sign as the first time). Unknown id: 0.
     double cancel(Id timer);
 
