@@ -263,6 +263,10 @@ int Engine::run() {
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         m.windowW = ev.window.data1;
                         m.windowH = ev.window.data2;
+                    } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
+                        // The button may come up where we never hear of it.
+                        mouseDown = false;
+                        m.touchQueue.push_back({TouchPhase::Cancelled, m.touchStartX, m.touchStartY});
                     }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
