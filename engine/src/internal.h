@@ -8,15 +8,9 @@
 //  - Subsystem: the hooks the frame loop calls for sprites, physics, audio and
 //    the services, in the fixed order written in engine.h.
 //
-// Media subsystems plug in through four factory functions (below). Each has a
-// stand-in in engine/src/stubs/ that is compiled only while the media file that
-// defines it is missing:
-//   makeSpriteSystem   + Sprite/SpriteSheets methods   -> engine/src/media/sprite.cpp
-//   makeAudioSystem    + Audio methods                 -> engine/src/media/audio.cpp
-//   makePhysicsSystem  + Physics methods               -> engine/src/media/physics.cpp
-//   makeServicesSystem + Storage/Analytics methods     -> engine/src/media/services.cpp
-//   languageFromLocale                                 -> engine/src/media/device.cpp
-// (other media files may be added freely: engine/CMakeLists.txt globs media/*.cpp).
+// Media subsystems plug in through four factory functions (below), defined in
+// engine/src/media/ together with the public methods of sprite.h, audio.h,
+// physics.h and services.h.
 #pragma once
 
 #include <functional>
