@@ -280,22 +280,74 @@ void bigStar(cairo_t* cr, double cx, double cy, double r, bool filled) {
     stroke(cr, rgb(0x7a4a08), std::max(1.5, r * 0.08));
 }
 
+// One piece of the baton's stick from a round end at (x0, y0) to a splintered end
+// at (x1, y1): the break is a zigzag of wood fibres, the broken end shows raw wood.
+void stickPiece(cairo_t* cr, double x0, double y0, double x1, double y1, double w, bool roundEnd) {
+    double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    double ux = dx / len, uy = dy / len, nx = -uy, ny = ux, hw = w / 2;
+    // zigzag across the break: alternating long and short fibres
+    const double teeth[] = {0.0, 4.2, 0.4, 6.0, 0.8, 3.4, 0.0};
+    const int n = sizeof(teeth) / sizeof(teeth[0]);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0 + nx * hw, y0 + ny * hw);
+    for (int i = 0; i < n; ++i) {
+        double t = hw - (2 * hw) * i / (n - 1);
+        double f = teeth[i] - 1.6;
+        cairo_line_to(cr, x1 + nx * t + ux * f, y1 + ny * t + uy * f);
+    }
+    cairo_line_to(cr, x0 - nx * hw, y0 - ny * hw);
+    if (roundEnd) cairo_arc_negative(cr, x0, y0, hw, std::atan2(-ny, -nx), std::atan2(ny, nx));
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke(cr, rgb(0x3a2410, 0.9), 2.2, true);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0 + nx * hw, y0 + ny * hw, x0 - nx * hw, y0 - ny * hw);
+    stop(p, 0, rgb(0xfffdf6));
+    stop(p, 1, rgb(0xc8bca4));
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // raw pale-brown wood showing at the break
+    cairo_move_to(cr, x1 - ux * 3 + nx * hw * 0.8, y1 - uy * 3 + ny * hw * 0.8);
+    cairo_line_to(cr, x1 + ux * 2.2 + nx * hw * 0.1, y1 + uy * 2.2 + ny * hw * 0.1);
+    cairo_line_to(cr, x1 - ux * 3 - nx * hw * 0.8, y1 - uy * 3 - ny * hw * 0.8);
+    cairo_close_path(cr);
+    set(cr, rgb(0xc89a5a, 0.9));
+    cairo_fill(cr);
+}
+
+// The conductor's baton: a white stick with a wooden handle. Broken, it has
+// snapped in the middle: the handle half keeps its slant, the tip half lies
+// fallen aside at a sharp angle, with a few splinters between them.
 void baton(cairo_t* cr, double w, double h, bool broken) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_rotate(cr, 0.5);
     if (!broken) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_rotate(cr, 0.5);
         limb(cr, 0, -h * 0.42, 0, h * 0.3, 4, rgb(0xf8f4ea));
         limb(cr, 0, -h * 0.42, 0, h * 0.3, 1.2, rgb(0xffffff));
         roundRect(cr, -5, h * 0.22, 10, h * 0.22, 4);
         fillH(cr, -5, 5, rgb(0xa86a30), rgb(0x5a3010));
-    } else {
-        limb(cr, 0, -h * 0.42, 3, -h * 0.05, 4, rgb(0xd8d0c0));
-        limb(cr, -2, h * 0.02, 0, h * 0.3, 4, rgb(0xd8d0c0));
-        roundRect(cr, -5, h * 0.22, 10, h * 0.22, 4);
-        fillH(cr, -5, 5, rgb(0x8a5a30), rgb(0x4a2810));
-        for (int i = 0; i < 3; ++i) limb(cr, -3 + i * 3, -h * 0.03, -6 + i * 6, h * 0.05, 1.5, rgb(0x8a8070));
+        cairo_restore(cr);
+        return;
     }
+    double sx = w / 46.0, sy = h / 74.0;
+    cairo_save(cr);
+    cairo_scale(cr, sx, sy);
+    // the handle half, on the intact baton's slant, ending at a splintered break
+    stickPiece(cr, 12.5, 55.5, 24.0, 34.0, 4.6, true);
+    cairo_save(cr);
+    cairo_translate(cr, 23, 37);
+    cairo_rotate(cr, 0.5);
+    roundRect(cr, -5.5, 74 * 0.22, 11, 74 * 0.22, 4);
+    fillH(cr, -5.5, 5.5, rgb(0xa86a30), rgb(0x4a2810), true);
+    stroke(cr, rgb(0x2a1408, 0.9), 1.2);
+    cairo_restore(cr);
+    // the tip half, fallen over to the left, its break towards the handle half
+    stickPiece(cr, 5.0, 10.0, 26.5, 27.5, 4.6, true);
+    // splinters flying off the break
+    limb(cr, 31.0, 30.0, 36.0, 27.5, 1.6, rgb(0xe8dcc0));
+    limb(cr, 29.5, 35.5, 34.5, 38.5, 1.4, rgb(0xe8dcc0));
+    limb(cr, 33.0, 21.5, 35.5, 17.5, 1.3, rgb(0xe8dcc0));
     cairo_restore(cr);
 }
 
@@ -607,20 +659,108 @@ void addProps(std::vector<Imagen>& out) {
     out.push_back({"batuta.png", 46, 74, [](cairo_t* cr) { baton(cr, 46, 74, false); }});
     out.push_back({"batutarota.png", 46, 74, [](cairo_t* cr) { baton(cr, 46, 74, true); }});
     out.push_back({"batutarotura.png", 96, 96, [](cairo_t* cr) {
-                       star(cr, 48, 48, 46, 0.35, 9, 0.2);
-                       fillR(cr, 48, 48, 46, rgb(0xffffff), rgb(0xffa020, 0.0));
-                       star(cr, 48, 48, 26, 0.45, 7, 0.0);
-                       fillR(cr, 48, 48, 26, rgb(0xffffff), rgb(0xffe060, 0.6));
+                       // a sharp snap: an uneven burst of spikes around a white-hot
+                       // core, with a few sparks flying off
+                       const double spikes[] = {46, 27, 40, 24, 47, 29, 36, 22, 44, 26, 39, 23, 46, 28, 35, 25};
+                       const int n = sizeof(spikes) / sizeof(spikes[0]);
+                       auto burst = [&](double scale) {
+                           for (int i = 0; i < n * 2; ++i) {
+                               double a = 0.15 + i * PI / n;
+                               double r = (i % 2) ? spikes[i / 2] * 0.42 * scale : spikes[i / 2] * scale;
+                               double x = 48 + r * std::cos(a), y = 48 + r * std::sin(a);
+                               i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+                           }
+                           cairo_close_path(cr);
+                       };
+                       circle(cr, 48, 48, 44);
+                       fillR(cr, 48, 48, 44, rgb(0xffd040, 0.55), rgb(0xff6010, 0.0));
+                       burst(1.0);
+                       fillR(cr, 48, 48, 46, rgb(0xfff8c0), rgb(0xff5a10, 0.85), true);
+                       cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+                       stroke(cr, rgb(0xc02808, 0.9), 2);
+                       burst(0.62);
+                       fillR(cr, 48, 48, 30, rgb(0xffffff), rgb(0xffe060), true);
+                       stroke(cr, rgb(0xffa020, 0.8), 1.2);
+                       circle(cr, 48, 48, 9);
+                       set(cr, rgb(0xffffff));
+                       cairo_fill(cr);
+                       const double sparks[][2] = {{8, 14}, {88, 20}, {90, 76}, {12, 84}, {50, 4}, {4, 50}};
+                       for (auto& s : sparks) {
+                           star(cr, s[0], s[1], 4.5, 0.35, 4, 0.3);
+                           set(cr, rgb(0xfff0a0));
+                           cairo_fill(cr);
+                       }
                    }});
     out.push_back({"popupexit02.png", 640, 380, [](cairo_t* cr) {
+                       // The Game Over popup and the exit panel: a deep burgundy panel in a
+                       // gilded frame, dark enough that the game's white texts and the
+                       // accept/cancel icons over its lower half read clearly.
                        roundRect(cr, 8, 12, 630, 366, 34);
-                       set(cr, rgb(0, 0.45));
+                       set(cr, rgb(0, 0.5));
                        cairo_fill(cr);
                        roundRect(cr, 2, 2, 630, 366, 34);
                        fillGold(cr, 0, 0, 120, 380);
-                       roundRect(cr, 16, 16, 602, 338, 26);
-                       fillV(cr, 16, 354, rgb(0xf8ebc8), rgb(0xd8bc84), true);
-                       stroke(cr, rgb(0x8a5a20), 3);
+                       roundRect(cr, 2, 2, 630, 366, 34);
+                       stroke(cr, rgb(0x5a3a08), 2);
+                       // a dark groove inside the gilding
+                       roundRect(cr, 14, 14, 606, 342, 26);
+                       set(cr, rgb(0x2a1404));
+                       cairo_fill(cr);
+                       // the panel itself, warm in the middle, darker towards the frame
+                       roundRect(cr, 17, 17, 600, 336, 24);
+                       cairo_pattern_t* p = cairo_pattern_create_radial(317, 170, 30, 317, 185, 360);
+                       stop(p, 0, rgb(0x7a1828));
+                       stop(p, 0.55, rgb(0x55101c));
+                       stop(p, 1, rgb(0x2c060c));
+                       cairo_set_source(cr, p);
+                       cairo_fill_preserve(cr);
+                       cairo_pattern_destroy(p);
+                       cairo_save(cr);
+                       cairo_clip(cr);
+                       // faint damask pattern: rows of small lozenges
+                       for (int row = 0; row < 12; ++row)
+                           for (int col = 0; col < 22; ++col) {
+                               double x = 24 + col * 28 + (row % 2) * 14, y = 22 + row * 30;
+                               cairo_move_to(cr, x, y - 9);
+                               cairo_line_to(cr, x + 6, y);
+                               cairo_line_to(cr, x, y + 9);
+                               cairo_line_to(cr, x - 6, y);
+                               cairo_close_path(cr);
+                           }
+                       set(cr, rgb(0x000000, 0.10));
+                       cairo_fill(cr);
+                       // inner vignette along the frame
+                       for (int i = 0; i < 10; ++i) {
+                           roundRect(cr, 17 + i * 2.2, 17 + i * 2.2, 600 - i * 4.4, 336 - i * 4.4, 24 - i);
+                           stroke(cr, rgb(0x000000, 0.07), 4.4);
+                       }
+                       cairo_restore(cr);
+                       // a thin gilded fillet inside the edge
+                       roundRect(cr, 30, 30, 574, 310, 16);
+                       set(cr, rgb(0xe0b04a, 0.75));
+                       cairo_set_line_width(cr, 1.6);
+                       cairo_stroke(cr);
+                       // small gilded fleurons in the corners of the fillet
+                       const double corners[][2] = {{30, 30}, {604, 30}, {30, 340}, {604, 340}};
+                       for (auto& c : corners) {
+                           double dx = c[0] < 300 ? 1 : -1, dy = c[1] < 180 ? 1 : -1;
+                           double x = c[0] + dx * 14, y = c[1] + dy * 14;
+                           star(cr, x, y, 9, 0.35, 4, PI / 4);
+                           fillGold(cr, x - 9, y - 9, x + 9, y + 9, true);
+                           stroke(cr, rgb(0x5a3a08), 1);
+                       }
+                       // a gilded rule with a lozenge between the texts and the icons
+                       for (int side = -1; side <= 1; side += 2) {
+                           cairo_move_to(cr, 317 + side * 16, 232);
+                           cairo_line_to(cr, 317 + side * 150, 232);
+                           stroke(cr, rgb(0xe0b04a, 0.6), 1.6);
+                       }
+                       cairo_move_to(cr, 317, 224);
+                       cairo_line_to(cr, 326, 232);
+                       cairo_line_to(cr, 317, 240);
+                       cairo_line_to(cr, 308, 232);
+                       cairo_close_path(cr);
+                       fillGold(cr, 308, 224, 326, 240);
                    }});
     out.push_back({"icono_aceptar.png", 100, 100, [](cairo_t* cr) {
                        roundButton(cr, 100, 100, rgb(0x1f8a3a), [](cairo_t* cr, double cx, double cy, double r) {
