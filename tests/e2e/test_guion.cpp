@@ -1,1 +1,139 @@
+// The built `tambolo` executable plays a script through its headless runner:
+// level 2 from the level select to a win, with screenshots, and the printed
+// event lines tell what was heard and stored.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ejecutar(const std::string& orden) {
+    std::string salida;
+    FILE* f = popen(orden.c_str(), "r");
+    if (!f) return salida;
+    std::array<char, 4096> b;
+    while (fgets(b.data(), b.size(), f)) salida += b.data();
+    pclose(f);
+    return salida;
+}
+
+std::vector<std::string> lineas(const std::string& texto) {
+    std::vector<std::string> r;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) r.push_back(l);
+    return r;
+}
+
+// "12345 sound start ch 1 x.mp3" -> {12345, "sound start ch 1 x.mp3"}
+std::pair<long, std::string> evento(const std::string& linea) {
+    const auto sp = linea.find(' ');
+    if (sp == std::string::npos || linea.empty() || !isdigit(static_cast<unsigned char>(linea[0]))) return {-1, ""};
+    return {std::stol(linea.substr(0, sp)), linea.substr(sp + 1)};
+}
+
+// Width and height from a PNG's header (0, 0 when it is not one).
+std::pair<int, int> tamanoPng(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+    auto be = [&](int i) { return (h[i] << 24) | (h[i + 1] << 16) | (h[i + 2] << 8) | h[i + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST(Guion, LevelTwoWonFromTheLevelSelectThroughTheRunner) {
+#ifndef TAMBOLO_EXE
+    GTEST_SKIP() << "no tambolo executable in this build";
+#else
+    const fs::path carpeta = fs::temp_directory_path() / ("tambolo_e2e_guion_" + std::to_string(::getpid()));
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "datos");
+    // Level 1 done before: level 2's button is open.
+    std::ofstream(carpeta / "datos" / "currentLevel.txt") << "1";
+    const std::string orden = "cd " + carpeta.string() + " && " + TAMBOLO_EXE + " --headless --assets " +
+                              TAMBOLO_TEST_ASSETS + " --data-dir " + (carpeta / "datos").string() +
+                              " --script " + TAMBOLO_E2E_SCRIPTS + "/nivel02_gana.txt 2>&1";
+    const std::string salida = ejecutar(orden);
+    SCOPED_TRACE(salida.substr(0, 6000));
+
+    // The events from the level's entry on.
+    std::vector<std::pair<long, std::string>> eventos;
+    bool enNivel = false;
+    std::string volcado;
+    for (const std::string& l : lineas(salida)) {
+        if (!l.empty() && l[0] == '{') volcado = l;
+        auto ev = evento(l);
+        if (ev.first < 0) continue;
+        if (ev.second == "scene nivel02") enNivel = true;
+        if (enNivel) eventos.push_back(ev);
+    }
+    ASSERT_TRUE(enNivel) << "level 2 never opened";
+    auto empieza = [&](const std::string& archivo) {
+        for (auto& [ms, t] : eventos)
+            if (t.rfind("sound start ch ", 0) == 0 && t.size() > archivo.size() &&
+                t.compare(t.size() - archivo.size(), archivo.size(), archivo) == 0)
+                return ms;
+        return -1L;
+    };
+    auto acaba = [&](const std::string& archivo) {
+        for (auto& [ms, t] : eventos)
+            if ((t.rfind("sound end ch ", 0) == 0 || t.rfind("sound stop ch ", 0) == 0) && t.size() > archivo.size() &&
+                t.compare(t.size() - archivo.size(), archivo.size(), archivo) == 0)
+                return std::make_pair(ms, t);
+        return std::make_pair(-1L, std::string());
+    };
+
+    // Each drag played the part of the cube it held.
+    for (const char* parte : {"nivel02_parte01.mp3", "nivel02_parte02.mp3", "nivel02_parte03.mp3"})
+        EXPECT_GT(empieza(parte), 0) << parte;
+    // The whole piece, to its end, then the applause; no boos.
+    const long pieza = empieza("nivel02_parte01020304.mp3");
+    ASSERT_GT(pieza, 0);
+    const auto fin = acaba("nivel02_parte01020304.mp3");
+    ASSERT_GT(fin.first, pieza);
+    EXPECT_EQ(fin.second.rfind("sound end ch ", 0), 0u) << fin.second;
+    EXPECT_EQ(empieza("aplauso.mp3"), fin.first);
+    EXPECT_LT(empieza("abucheo.mp3"), 0);
+    EXPECT_LT(empieza("nosound.mp3"), 0);
+
+    // What the win stored, 3000 ms after the applause, in the rules' order.
+    std::vector<std::string> escrituras;
+    for (auto& [ms, t] : eventos)
+        if (t.rfind("store ", 0) == 0) {
+            escrituras.push_back(t);
+            EXPECT_EQ(ms, fin.first + 3000) << t;
+        }
+    EXPECT_EQ(escrituras, (std::vector<std::string>{"store currentLevel.txt = 2", "store estrellasnivel02_st.txt = 3",
+                                                    "store estrellastotales_st.txt = 3"}));
+    EXPECT_GT(empieza("sfx_roll03.mp3"), fin.first + 3000);
+    EXPECT_GT(empieza("sfx_aplauso03.mp3"), fin.first + 3000);
+
+    // The screenshots: the board, the performance, the applause, the results.
+    for (const char* png : {"nivel02_tablero.png", "nivel02_resuelto.png", "nivel02_actuacion.png",
+                            "nivel02_aplauso.png", "nivel02_resultados.png"}) {
+        EXPECT_NE(salida.find(std::string("screenshot ") + png), std::string::npos) << png;
+        EXPECT_EQ(tamanoPng(carpeta / png), std::make_pair(1024, 768)) << png;
+    }
+    // The last dump shows the results with the counter at rest.
+    EXPECT_NE(volcado.find("\"scene\":\"nivel02\""), std::string::npos);
+    EXPECT_NE(volcado.find("\"name\":\"textopuntos\",\"kind\":\"text\",\"text\":\"50000\""), std::string::npos)
+        << volcado.substr(0, 400);
+    std::ifstream guardado(carpeta / "datos" / "currentLevel.txt");
+    std::string valor;
+    guardado >> valor;
+    EXPECT_EQ(valor, "2");
+    if (!HasFailure()) fs::remove_all(carpeta);
+#endif
+}
+
+}  // namespace
