@@ -150,6 +150,11 @@ TEST(Activos, EveryScreenOfTheRoadFindsItsFilesAndOpensEveryListedOne) {
     // is now built with every musician; three wrong rows bring Game Over.
     r.tap(kXBotonSeleccion, kYBotonesResultados);
     ASSERT_TRUE(r.esperarEscena("seleccionnivel"));
+    for (int n = 1; n <= 40; ++n) {
+        engine::Node marca = r.nodo("listaEstrellas[" + std::to_string(n) + "]");
+        ASSERT_TRUE(marca.valid()) << "level " << n << " shows no star mark";
+        EXPECT_EQ(marca.file(), "samplestar03.png") << "level " << n;
+    }
     ASSERT_TRUE(r.elegirNivel(5));
     for (int i = 0; i < 3; ++i) {
         const double t = r.ahora();
