@@ -30,6 +30,7 @@ struct Visita {
     long totalPrevio;      // estrellastotales_st.txt before the visit
     double escuchaMs;      // part 1 held still before the road
     int fallos;            // wrong performances before the road (0..2)
+    const char* idioma = "en";  // the device's interface language
 };
 
 void PrintTo(const Visita& v, std::ostream* os) { *os << "nivel" << dosDigitos(v.nivel); }
@@ -38,7 +39,7 @@ const Visita kVisitas[] = {
     {1, 0, 0, 0, 0, 0},          // first win of the game: 3 stars bring the first musician
     {2, 1, 0, 3, 0, 0},          // 3 -> 6: the second musician
     {3, 2, 0, 6, 50000, 0},      // most of the budget heard: one star, no musician
-    {4, 3, 0, 7, 0, 0},
+    {4, 3, 0, 7, 0, 0, "es"},   // 7 -> 10 in Spanish: the notice in Spanish
     {5, 12, 0, 20, 0, 0},        // progress already higher: currentLevel.txt stays
     {6, 5, 0, 23, 0, 1},         // one boo first: 10000 off, two stars
     {7, 6, 0, 25, 0, 1},         // the starting row plays part 1 alone, then boos
@@ -46,7 +47,7 @@ const Visita kVisitas[] = {
     {9, 8, 3, 30, 0, 0},         // no better than the best: no star entry written
     {10, 9, 0, 30, 0, 0},
     {11, 10, 0, 33, 20000, 0},   // 20 s heard: the counter reaches the third mark, two stars are earned
-    {12, 12, 2, 42, 0, 0},       // the level done before: progress stays, 2 -> 3 stars, 43 brings a musician
+    {12, 12, 2, 42, 0, 0, "es"}, // the level done before: progress stays, 2 -> 3 stars, 43 brings a musician
     {13, 12, 0, 43, 0, 0},
     {14, 13, 0, 46, 0, 0},
     {15, 14, 0, 49, 0, 0},
@@ -87,6 +88,7 @@ TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
     const std::string entradaEstrellas = "estrellasnivel" + nn + "_st.txt";
 
     Opciones o;
+    o.idioma = v.idioma;
     o.almacen = {{"currentLevel.txt", std::to_string(v.progreso)},
                  {entradaEstrellas, std::to_string(v.estrellasPrevias)},
                  {"estrellastotales_st.txt", std::to_string(v.totalPrevio)}};
@@ -196,7 +198,9 @@ TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
     const tambolo::MiembroPlantilla* musico = tambolo::musicoDesbloqueado(v.totalPrevio, total);
     engine::Node aviso = r.nodo("textoaviso");
     if (musico) {
-        EXPECT_EQ(aviso.text(), "¡Congratulations, you win " + musico->palabrasEn + "!");
+        EXPECT_EQ(aviso.text(), std::string(v.idioma) == "es"
+                                    ? "¡Felicidades, has ganado " + musico->palabrasEs + "!"
+                                    : "¡Congratulations, you win " + musico->palabrasEn + "!");
         EXPECT_FLOAT_EQ(aviso.alpha(), 1.0f);
         EXPECT_FLOAT_EQ(r.nodo("retratomusico_" + musico->codigo).alpha(), 1.0f);
         EXPECT_GT(r.inicio("sfx_desbloqueomusico02.mp3", aplauso), 0);
@@ -220,6 +224,10 @@ TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
             EXPECT_FLOAT_EQ(r.cubo(otra->ordeninicial[s - 1]).x(), 1024.0f / otra->numeropartes * (s - 0.5f))
                 << "the next level starts from its own row, slot " << s;
         EXPECT_FLOAT_EQ(r.nodo("batuta1").alpha(), 1.0f);
+        // The results' stars turned gravity on; the new level's module turns
+        // it off again, so its cubes stay in their row.
+        r.esperar(1000);
+        for (int k = 1; k <= otra->numeropartes; ++k) EXPECT_FLOAT_EQ(r.cubo(k).y(), 256.0f) << "part " << k;
     } else {
         // The row of that level is not part of the game yet: the loading
         // scene names a scene nobody registered and keeps its text on screen.
@@ -228,7 +236,7 @@ TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
         EXPECT_EQ(r.escenas(proximo), std::vector<std::string>{"cargandonivel"});
         engine::Node cargando = r.nodo("cargando");
         ASSERT_TRUE(cargando.valid());
-        EXPECT_EQ(cargando.text(), "Loading...");
+        EXPECT_EQ(cargando.text(), std::string(v.idioma) == "es" ? "Cargando..." : "Loading...");
         EXPECT_FLOAT_EQ(cargando.alpha(), 1.0f);
         EXPECT_FALSE(r.con("unknown scene: " + tambolo::nombreEscenaNivel(despues), proximo).empty());
     }
