@@ -20,8 +20,11 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Benchmarks print their figures against the goals; they are not tests.
 bench: build
 	./$(BUILD)/bench/engine/bench_engine
+	./$(BUILD)/bench/media/bench_media
+	./$(BUILD)/bench/levels/bench_levels
 
 # The same tests with address and undefined-behaviour sanitizers.
 sanitize:
