@@ -63,13 +63,7 @@ struct Banco {
     }
 
     engine::Node nodo(const std::string& nombre) {
-        std::function<engine::Node(engine::Node)> buscar = [&](engine::Node n) -> engine::Node {
-            if (n.name() == nombre) return n;
-            for (int i = 0; i < n.numChildren(); ++i)
-                if (engine::Node r = buscar(n.child(i)); r.valid()) return r;
-            return {};
-        };
-        return buscar(e->display().stage());
+        return e->display().find(nombre);
     }
 
     void esperar(double ms) {

@@ -127,13 +127,7 @@ void Recorrido::escuchar(int parte, double ms) {
 }
 
 engine::Node Recorrido::nodo(const std::string& nombre) {
-    std::function<engine::Node(engine::Node)> buscar = [&](engine::Node n) -> engine::Node {
-        if (n.name() == nombre) return n;
-        for (int i = 0; i < n.numChildren(); ++i)
-            if (engine::Node r = buscar(n.child(i)); r.valid()) return r;
-        return {};
-    };
-    return buscar(engine_->display().stage());
+    return engine_->display().find(nombre);
 }
 
 std::vector<Evento> Recorrido::con(const std::string& parte, double desde) const {

@@ -131,13 +131,7 @@ int Partida::resolver(int partes) {
 }
 
 engine::Node Partida::nodo(const std::string& nombre) {
-    std::function<engine::Node(engine::Node)> buscar = [&](engine::Node n) -> engine::Node {
-        if (n.name() == nombre) return n;
-        for (int i = 0; i < n.numChildren(); ++i)
-            if (engine::Node r = buscar(n.child(i)); r.valid()) return r;
-        return {};
-    };
-    return buscar(engine_->display().stage());
+    return engine_->display().find(nombre);
 }
 
 int Partida::cuenta(const std::string& parte) const {

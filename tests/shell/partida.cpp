@@ -79,13 +79,7 @@ void Partida::deslizar(float x1, float y1, float x2, float y2) {
 }
 
 engine::Node Partida::nodo(const std::string& nombre) {
-    std::function<engine::Node(engine::Node)> buscar = [&](engine::Node n) -> engine::Node {
-        if (n.name() == nombre) return n;
-        for (int i = 0; i < n.numChildren(); ++i)
-            if (engine::Node r = buscar(n.child(i)); r.valid()) return r;
-        return {};
-    };
-    return buscar(engine_->display().stage());
+    return engine_->display().find(nombre);
 }
 
 std::vector<std::string> Partida::con(const std::string& parte) const {

@@ -148,6 +148,9 @@ public:
     Node newText(Node parent, const TextOptions& options);
 
     Node stage();  // root of everything shown
+    // The first object named `name` under `from` (the stage when not given),
+    // depth first in drawing order; an invalid handle when there is none.
+    Node find(const std::string& name, Node from = {});
     static Color defaultTextColor() { return Color{1, 1, 1, 1}; }
 
     // Per-frame listeners, called once per frame with the frame's virtual time.
