@@ -27,8 +27,9 @@ bench: build
 	./$(BUILD)/bench/levels/bench_levels
 
 # The same tests with address and undefined-behaviour sanitizers.
+ASAN_BUILD ?= build-asan
 sanitize:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DTAMBOLO_SANITIZE=ON"
+	$(MAKE) test BUILD=$(ASAN_BUILD) CMAKE_FLAGS="-DTAMBOLO_SANITIZE=ON"
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) $(ASAN_BUILD)
