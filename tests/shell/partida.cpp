@@ -8,7 +8,8 @@ namespace prueba {
 
 namespace fs = std::filesystem;
 
-Partida::Partida(std::string idioma, std::vector<std::pair<std::string, std::string>> almacen) {
+Partida::Partida(std::string idioma, std::vector<std::pair<std::string, std::string>> almacen,
+                 engine::AppStore tienda) {
     char plantilla[] = "/tmp/tambolo_shell_XXXXXX";
     carpeta = mkdtemp(plantilla);
     engine::EngineConfig c;
@@ -16,6 +17,7 @@ Partida::Partida(std::string idioma, std::vector<std::pair<std::string, std::str
     c.assetDir = TAMBOLO_TEST_ASSETS;
     c.dataDir = carpeta;
     c.device.language = std::move(idioma);
+    c.device.store = tienda;
     engine_ = std::make_unique<engine::Engine>(c);
     for (auto& [nombre, texto] : almacen) engine_->storage().save(nombre, texto);
     engine_->setEventSink([this](double ms, const std::string& linea) { eventos.push_back({ms, linea}); });
@@ -40,7 +42,7 @@ void Partida::lanzar() {
             engine_->scenes().registerScene(tambolo::nombreEscenaNivel(n), [](engine::Engine&) {
                 return std::make_unique<NivelVacio>();
             });
-    tambolo::iniciarJuego(*engine_, "");
+    tambolo::iniciarJuego(*engine_, claveAnaliticas);
     for (int i = 0; i < 10 && !engine_->scenes().hasView("ignite"); ++i) engine_->step();
     t0_ = engine_->now();
 }

@@ -23,7 +23,8 @@ class Partida {
 public:
     // Builds the engine; `almacen` is written into the store before launch.
     explicit Partida(std::string idioma = "en",
-                     std::vector<std::pair<std::string, std::string>> almacen = {});
+                     std::vector<std::pair<std::string, std::string>> almacen = {},
+                     engine::AppStore tienda = engine::AppStore::None);
     ~Partida();
 
     engine::Engine& e() { return *engine_; }
@@ -60,6 +61,8 @@ public:
     void alaSeleccion();
 
     std::string carpeta;
+    // The analytics key of this build's store edition, handed to the start-up.
+    std::string claveAnaliticas;
 
 private:
     std::unique_ptr<engine::Engine> engine_;

@@ -42,6 +42,26 @@ INSTANTIATE_TEST_SUITE_P(Progreso, Jugar,
                                            CasoJugar{"40", "nivel40", "Ir a nivel 41"}),
                          [](const auto& info) { return std::string("p") + info.param.progreso; });
 
+// The analytics key is the one of the store the device offers; with no store
+// the service gets the empty key, and the events are handed on all the same.
+TEST(Analiticas, LaClaveSegunLaTiendaYLosEventosSiempre) {
+    struct Caso {
+        engine::AppStore tienda;
+        bool arrancado;
+    };
+    for (const Caso& c : {Caso{engine::AppStore::None, false}, Caso{engine::AppStore::Apple, true},
+                          Caso{engine::AppStore::Google, true}}) {
+        Partida p("en", {}, c.tienda);
+        p.claveAnaliticas = "K0Q3ZT7NW2B8XH5MD4RJ";
+        p.alMenu();
+        EXPECT_EQ(p.e().analytics().started(), c.arrancado) << static_cast<int>(c.tienda);
+        p.tap(kXBoton, kYJugar);
+        ASSERT_TRUE(p.esperarEscena("nivel01", 3000));
+        EXPECT_EQ(p.analiticas(), std::vector<std::string>{"Ir a nivel 1"});
+        EXPECT_EQ(p.con("ESTADISTICAS --> Ir a nivel 1").size(), 1u);
+    }
+}
+
 struct CasoRuta {
     const char* ruta;
     const char* escena;
