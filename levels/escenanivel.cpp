@@ -847,10 +847,15 @@ void EscenaNivel::finalnivel() {
     tapPausa_ = false;
     fundido(veloresultados_, 0.7f, 300);
     // A Game Over that the budget brought gives way to the results of the win.
+    // The icons it borrowed stay while the exit panel holds them: its cancel
+    // fades them out with the panel.
     if (gameOver_) {
-        for (Node n : {panelgameover_, textogameover_, textovolverintentar_, panelsalidasi_, panelsalidano_})
-            fundido(n, 0, 300);
-        if (!panelAbierto_) accionAceptar_ = accionCancelar_ = Accion::Ninguna;
+        for (Node n : {panelgameover_, textogameover_, textovolverintentar_}) fundido(n, 0, 300);
+        if (!panelAbierto_) {
+            fundido(panelsalidasi_, 0, 300);
+            fundido(panelsalidano_, 0, 300);
+            accionAceptar_ = accionCancelar_ = Accion::Ninguna;
+        }
     }
     // 5. Progress.
     reglaProgreso(nivel);

@@ -1,4 +1,4 @@
-// Four mended faults, each shown by what the player would see or hear.
+// Mended faults, each shown by what the player would see or hear.
 #include <gtest/gtest.h>
 
 #include "jugadas.h"
@@ -125,6 +125,38 @@ TEST(Fallos, ResultsRunOncePerEntry) {
     EXPECT_EQ(p.cuenta("store estrellasnivel02_st.txt"), 1);
     EXPECT_EQ(p.cuenta("store currentLevel.txt"), 1);
 
+}
+
+// A win after the budget brought the Game Over, with the exit panel opened
+// during the applause: the results come up behind the panel, which keeps its
+// two icons; its cancel closes it and the results buttons lead on.
+TEST(Fallos, PanelOpenWhenAWinFollowsABudgetGameOverKeepsItsIcons) {
+    Partida p;
+    p.entrar(2);
+    nivel::abuchear(p);
+    nivel::abuchear(p);
+    p.sostener(1, 170100);  // the third chance goes with the budget
+    p.esperar(2400);
+    ASSERT_FLOAT_EQ(p.alpha("panelgameover"), 1);
+    p.resolver(4);
+    const double desde = p.ahora();
+    nivel::actuar(p);
+    nivel::cortar(p);
+    ASSERT_TRUE(p.esperarEvento("aplauso.mp3", 3000, desde));
+    const double v = p.tiempo("aplauso.mp3", desde);
+    p.tap(nivel::kXPausa, nivel::kYPausa);
+    p.hastaMs(v + 3000 + 500);  // the results have begun
+    EXPECT_FLOAT_EQ(p.alpha("panelgameover"), 0);
+    EXPECT_FLOAT_EQ(p.alpha("panelsalida"), 1);
+    EXPECT_FLOAT_EQ(p.alpha("panelsalidasi"), 1);
+    EXPECT_FLOAT_EQ(p.alpha("panelsalidano"), 1);
+    p.tap(nivel::kXCancelar, nivel::kYIconos);
+    p.esperar(200);
+    for (const char* n : {"panelsalida", "panelsalidasi", "panelsalidano"}) EXPECT_FLOAT_EQ(p.alpha(n), 0) << n;
+    p.hastaMs(v + 3000 + 7000);
+    EXPECT_EQ(tambolo::juego().score.puntuacionnivel[2], 1000);
+    p.tap(512 + 100, 725);  // next
+    EXPECT_TRUE(p.esperarEscena("nivel03", 5000));
 }
 
 }  // namespace
