@@ -137,6 +137,26 @@ bool Engine::Impl::effectivelyShown(Id id) const {
 // ---------------------------------------------------------------------------
 // Textures and fonts
 
+namespace {
+// Decoded pictures kept for the scenes to come (besides those in use). A
+// level and the shell scenes around it decode about 90 MB; this keeps the
+// pictures every scene shares (curtain, stage, buttons, backdrops) well within
+// the memory budget.
+constexpr size_t kDecodedCacheBytes = size_t(128) << 20;
+
+SDL_Texture* textureFromPixels(SDL_Renderer* renderer, const DecodedImage& image) {
+    // SDL only reads the pixels here (the surface borrows them). The formats
+    // are the ones SDL_image gives the same files (R, G, B[, A] bytes).
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.pixels.data(), image.width, image.height, image.channels * 8,
+        int(image.pitch()), image.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+}  // namespace
+
 Id Engine::Impl::acquireTexture(const std::string& file) {
     auto found = textureByFile.find(file);
     if (found != textureByFile.end()) {
@@ -144,30 +164,63 @@ Id Engine::Impl::acquireTexture(const std::string& file) {
         return found->second;
     }
     std::string path = engine.assetPath(file);
-    SDL_Surface* s = file.empty() ? nullptr : IMG_Load(path.c_str());
-    if (!s) {
+    TextureRec rec;
+    rec.file = file;
+    rec.refs = 1;
+    PngHeader header;
+    const HeaderResult read = file.empty() ? HeaderResult::Missing : readPngHeader(path, header);
+    if (read == HeaderResult::Missing) {
         engine.console("image not found: " + file + " (" + path + ")");
         return kNoId;
     }
-    SDL_Texture* t = renderer ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
-    TextureRec rec;
-    rec.file = file;
-    rec.texture = t;
-    rec.width = s->w;
-    rec.height = s->h;
-    rec.refs = 1;
-    SDL_FreeSurface(s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (read == HeaderResult::Ok && header.fastPath) {
+        // Size now, pixels from the workers.
+        if (!images) images = std::make_unique<ImageLoader>(kDecodedCacheBytes);
+        rec.width = header.width;
+        rec.height = header.height;
+        rec.pending = images->request(path, header);
+    } else {
+        // Any other picture SDL_image reads here and now.
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (!s) {
+            engine.console("image not found: " + file + " (" + path + ")");
+            return kNoId;
+        }
+        rec.texture = renderer ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+        rec.width = s->w;
+        rec.height = s->h;
+        SDL_FreeSurface(s);
+        if (rec.texture) SDL_SetTextureBlendMode(rec.texture, SDL_BLENDMODE_BLEND);
+    }
     Id id = newId();
-    textures.emplace(id, rec);
+    textures.emplace(id, std::move(rec));
     textureByFile[file] = id;
     return id;
+}
+
+SDL_Texture* Engine::Impl::readyTexture(Id id) {
+    auto it = textures.find(id);
+    if (it == textures.end()) return nullptr;
+    TextureRec& t = it->second;
+    if (t.pending) {
+        std::shared_ptr<ImageLoader::Job> job = std::move(t.pending);
+        std::string error;
+        std::shared_ptr<const DecodedImage> image = images->wait(job, error);
+        if (!image) {
+            engine.console("image not readable: " + t.file + " (" + engine.assetPath(t.file) + ": " + error + ")");
+        } else if (renderer) {
+            t.texture = textureFromPixels(renderer, *image);
+            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return t.texture;
 }
 
 void Engine::Impl::releaseTexture(Id id) {
     auto it = textures.find(id);
     if (it == textures.end()) return;
     if (--it->second.refs > 0) return;
+    // The texture goes now; the picture may stay in the loader's cache.
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     textureByFile.erase(it->second.file);
     textures.erase(it);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "image_loader.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -175,8 +176,11 @@ struct EnterFrameRec {
 struct TextureRec {
     std::string file;  // asset name
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // known at once (from the file's header)
     int refs = 0;
+    // Pixels still being decoded: the texture is made from them the first
+    // time the picture is needed (readyTexture).
+    std::shared_ptr<ImageLoader::Job> pending;
 };
 
 struct PendingTouch {
@@ -241,12 +245,20 @@ struct Engine::Impl {
     void layoutText(NodeRec& n);
 
     // Textures, shared by asset name and counted. acquire reports a missing
-    // or unreadable file on the console naming it, and returns kNoId.
+    // or unreadable file on the console naming it, and returns kNoId. A PNG's
+    // size is read from its header at once and its pixels are decoded on the
+    // image loader's workers; readyTexture joins them (first draw) and reports
+    // a file whose pixel data is damaged. A released texture is freed at once;
+    // its decoded picture may stay in the loader's bounded cache.
+    std::unique_ptr<ImageLoader> images;  // made at the first picture
     std::unordered_map<Id, TextureRec> textures;
     std::unordered_map<std::string, Id> textureByFile;
     Id acquireTexture(const std::string& file);
     void releaseTexture(Id texture);
     const TextureRec* texture(Id texture) const;
+    // The texture to draw, made now if its pixels were still pending (null:
+    // missing or damaged picture, or no renderer).
+    SDL_Texture* readyTexture(Id texture);
 
     // Fonts by (file, size).
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;

@@ -111,8 +111,8 @@ void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha) {
             SDL_Texture* tex = nullptr;
             if (n->kind == NodeKind::Text) {
                 tex = n->textTexture;
-            } else if (const TextureRec* t = texture(n->texture)) {
-                tex = t->texture;
+            } else if (n->texture != kNoId) {
+                tex = readyTexture(n->texture);  // joins a picture still decoding
             }
             if (!tex || n->picW <= 0 || n->picH <= 0) return;
             SDL_FRect dst = toCanvas(left + n->picX, top + n->picY, n->picW, n->picH);

@@ -1,0 +1,305 @@
+// PNG headers, the PNG decoder for the worker threads, and the loader with its
+// bounded cache. See image_loader.h.
+#include "image_loader.h"
+
+#include <png.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+struct File {
+    std::FILE* f = nullptr;
+    explicit File(const std::string& path) : f(std::fopen(path.c_str(), "rb")) {}
+    ~File() {
+        if (f) std::fclose(f);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+};
+
+// Pictures wider or taller than this are left to SDL_image.
+constexpr std::uint32_t kMaxSide = 16384;
+
+// libpng reports errors by calling back and jumping out of the decode.
+struct PngErrors {
+    std::string* message;
+};
+[[noreturn]] void pngError(png_structp png, png_const_charp message) {
+    auto* errors = static_cast<PngErrors*>(png_get_error_ptr(png));
+    *errors->message = message ? message : "damaged data";
+    png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}  // warnings change no pixel
+
+struct PngReader {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+}  // namespace
+
+PixelBuffer::PixelBuffer(size_t bytes) : size_(bytes) {
+    if (bytes == 0) return;
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    data_ = static_cast<std::uint8_t*>(p);
+}
+
+PixelBuffer::~PixelBuffer() {
+    if (data_) munmap(data_, size_);
+}
+
+HeaderResult readPngHeader(const std::string& path, PngHeader& out) {
+    out = PngHeader{};
+    File file(path);
+    if (!file.f) return HeaderResult::Missing;
+    struct stat st {};
+    if (fstat(fileno(file.f), &st) != 0 || !S_ISREG(st.st_mode)) return HeaderResult::NotPng;
+    out.fileSize = st.st_size;
+    out.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+
+    static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    unsigned char head[8 + 8 + 13 + 4];  // signature, IHDR length and type, IHDR data, CRC
+    if (std::fread(head, 1, sizeof head, file.f) != sizeof head) return HeaderResult::NotPng;
+    if (std::memcmp(head, kSignature, 8) != 0) return HeaderResult::NotPng;
+    if (bigEndian32(head + 8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0) return HeaderResult::NotPng;
+    const unsigned char* ihdr = head + 16;
+    const std::uint32_t w = bigEndian32(ihdr), h = bigEndian32(ihdr + 4);
+    const int depth = ihdr[8], colour = ihdr[9], compression = ihdr[10], filter = ihdr[11], interlace = ihdr[12];
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return HeaderResult::NotPng;
+    out.width = int(w);
+    out.height = int(h);
+    out.channels = colour == 6 ? 4 : colour == 2 ? 3 : 0;
+    out.fastPath = depth == 8 && out.channels > 0 && compression == 0 && filter == 0 && interlace == 0;
+    if (out.fastPath && colour == 2) {
+        // An RGB picture with a transparent colour gets a colour key from
+        // SDL_image: leave it to SDL_image. The key comes before the pixels.
+        for (;;) {
+            unsigned char chunk[8];
+            if (std::fread(chunk, 1, 8, file.f) != 8) {
+                out.fastPath = false;
+                break;
+            }
+            if (std::memcmp(chunk + 4, "tRNS", 4) == 0) {
+                out.fastPath = false;
+                break;
+            }
+            if (std::memcmp(chunk + 4, "IDAT", 4) == 0) break;
+            if (std::fseek(file.f, long(bigEndian32(chunk)) + 4, SEEK_CUR) != 0) {
+                out.fastPath = false;
+                break;
+            }
+        }
+    }
+    return HeaderResult::Ok;
+}
+
+namespace {
+// The libpng part of a decode. Plain locals only: libpng's errors jump back
+// into this frame.
+bool readRows(std::FILE* file, const PngHeader& expected, std::uint8_t* pixels, size_t pitch, std::string& error,
+              const std::atomic<bool>* stop) {
+    PngErrors errors{&error};
+    PngReader r;
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, pngError, pngWarning);
+    if (r.png) r.info = png_create_info_struct(r.png);
+    if (!r.png || !r.info) {
+        error = "out of memory";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    png_init_io(r.png, file);
+    png_read_info(r.png, r.info);
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colour = 0, interlace = 0;
+    png_get_IHDR(r.png, r.info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+    const int channels = colour == PNG_COLOR_TYPE_RGBA ? 4 : colour == PNG_COLOR_TYPE_RGB ? 3 : 0;
+    if (int(w) != expected.width || int(h) != expected.height || depth != 8 || channels != expected.channels ||
+        interlace != PNG_INTERLACE_NONE || png_get_valid(r.png, r.info, PNG_INFO_tRNS) ||
+        png_get_rowbytes(r.png, r.info) != pitch) {
+        error = "the file changed while it was read";
+        return false;
+    }
+    // The same rows SDL_image reads: no transformation applies to 8-bit RGB(A).
+    for (int y = 0; y < expected.height; ++y) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            error = "stopped";
+            return false;
+        }
+        png_read_row(r.png, pixels + size_t(y) * pitch, nullptr);
+    }
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<const DecodedImage> decodePng(const std::string& path, const PngHeader& expected, std::string& error,
+                                              const std::atomic<bool>* stop) {
+    std::shared_ptr<DecodedImage> image;
+    try {
+        image = std::make_shared<DecodedImage>(expected.width, expected.height, expected.channels);
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+        return nullptr;
+    }
+    File file(path);
+    if (!file.f) {
+        error = "cannot open the file";
+        return nullptr;
+    }
+    if (!readRows(file.f, expected, image->pixels.data(), image->pitch(), error, stop)) return nullptr;
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+
+struct ImageLoader::Job {
+    std::string path;
+    PngHeader header;
+    // Guarded by the loader's mutex.
+    enum class State { Queued, Running, Done } state = State::Queued;
+    std::shared_ptr<const DecodedImage> result;
+    std::string error;
+};
+
+ImageLoader::ImageLoader(size_t cacheBytes) : cacheBytes_(cacheBytes) {}
+
+ImageLoader::~ImageLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    workReady_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+void ImageLoader::startWorkers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u);
+    try {
+        for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { workerLoop(); });
+    } catch (const std::system_error&) {
+        // No (more) threads: wait() decodes what no worker takes.
+    }
+}
+
+std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, const PngHeader& header) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto found = cache_.find(path);
+    if (found != cache_.end()) {
+        const PngHeader& had = found->second.job->header;
+        if (had.fileSize == header.fileSize && had.modifiedNs == header.modifiedNs && had.width == header.width &&
+            had.height == header.height && had.channels == header.channels) {
+            lru_.splice(lru_.begin(), lru_, found->second.lru);
+            return found->second.job;
+        }
+        forget(path);  // the file changed on disk
+    }
+    auto job = std::make_shared<Job>();
+    job->path = path;
+    job->header = header;
+    const size_t bytes = size_t(header.width) * size_t(header.height) * size_t(header.channels);
+    if (bytes <= cacheBytes_) {
+        lru_.push_front(path);
+        cache_[path] = Entry{job, bytes, lru_.begin()};
+        bytes_ += bytes;
+        trim();
+    }
+    queue_.push_back(job);
+    if (workers_.empty()) startWorkers();
+    workReady_.notify_one();
+    return job;
+}
+
+std::shared_ptr<const DecodedImage> ImageLoader::wait(const std::shared_ptr<Job>& job, std::string& error) {
+    if (!job) {
+        error = "no picture";
+        return nullptr;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (job->state == Job::State::Queued) {
+        job->state = Job::State::Running;  // the workers skip it now
+        lock.unlock();
+        run(*job);
+        lock.lock();
+    } else {
+        jobDone_.wait(lock, [&] { return job->state == Job::State::Done; });
+    }
+    if (!job->result) {
+        error = job->error;
+        auto found = cache_.find(job->path);
+        if (found != cache_.end() && found->second.job == job) forget(job->path);
+    }
+    return job->result;
+}
+
+void ImageLoader::workerLoop() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            workReady_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+            // Taken by a waiting caller, or wanted by nobody any more (the
+            // only reference left is ours: no texture and no cache entry).
+            if (job->state != Job::State::Queued || job.use_count() == 1) continue;
+            job->state = Job::State::Running;
+        }
+        run(*job);
+    }
+}
+
+void ImageLoader::run(Job& job) {
+    std::string error;
+    std::shared_ptr<const DecodedImage> image = decodePng(job.path, job.header, error, &stopping_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        job.result = std::move(image);
+        job.error = std::move(error);
+        job.state = Job::State::Done;
+    }
+    jobDone_.notify_all();
+}
+
+void ImageLoader::forget(const std::string& path) {
+    auto found = cache_.find(path);
+    if (found == cache_.end()) return;
+    bytes_ -= found->second.bytes;
+    lru_.erase(found->second.lru);
+    cache_.erase(found);
+}
+
+void ImageLoader::trim() {
+    while (bytes_ > cacheBytes_ && !lru_.empty()) {
+        const std::string oldest = lru_.back();
+        forget(oldest);
+    }
+}
+
+size_t ImageLoader::cachedBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bytes_;
+}
+
+size_t ImageLoader::cachedCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cache_.size();
+}
+
+}  // namespace engine

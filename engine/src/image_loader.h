@@ -1,0 +1,137 @@
+// Picture decoding off the frame loop's thread, and a bounded cache of
+// decoded pictures shared by the scenes of one engine.
+//
+// A scene makes its ~30 images in one go. Their sizes are read from the PNG
+// header at once (so boxes, grids and the dump are right immediately); the
+// pixels are decoded by worker threads, all in parallel, and the frame loop
+// joins a picture the first time it needs its pixels (to draw it). The
+// workers only produce pixels: textures, the console and every game callback
+// stay on the frame loop's thread. A join of a picture no worker has started
+// yet decodes it on the joining thread instead of waiting behind the queue.
+//
+// The cache keeps decoded pictures after their textures are gone, so the
+// curtain, the stage and the buttons that every scene loads again decode once.
+// It is bounded in bytes (least recently asked-for pictures go first); a
+// picture whose file changed on disk (size or modification time) is decoded
+// again. The decoded pixels are the same bytes SDL_image gives for the same
+// file, so what is drawn does not change.
+//
+// Only plain 8-bit RGBA and RGB (no transparent colour key) PNGs, not
+// interlaced, take this path; any other file is loaded synchronously by the
+// caller with SDL_image as before.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Memory for pixels, mapped from the system and given back to it as soon as
+// the picture is dropped. (Buffers made on worker threads and freed on the
+// frame loop's would otherwise stay resident in the workers' malloc arenas.)
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    explicit PixelBuffer(size_t bytes);  // throws std::bad_alloc
+    ~PixelBuffer();
+    PixelBuffer(const PixelBuffer&) = delete;
+    PixelBuffer& operator=(const PixelBuffer&) = delete;
+    std::uint8_t* data() const { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    std::uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+// A decoded picture: rows packed top to bottom, 4 bytes a pixel (R, G, B, A)
+// or 3 (R, G, B), byte order as in the file.
+struct DecodedImage {
+    int width = 0, height = 0;
+    int channels = 4;
+    PixelBuffer pixels;
+    size_t pitch() const { return size_t(width) * size_t(channels); }
+    DecodedImage(int w, int h, int c) : width(w), height(h), channels(c), pixels(pitch() * size_t(h)) {}
+};
+
+// What a PNG file's header says.
+struct PngHeader {
+    int width = 0, height = 0;
+    int channels = 0;       // 4 (RGBA) or 3 (RGB) on the fast path
+    bool fastPath = false;  // false: a PNG this decoder leaves to SDL_image
+    std::int64_t fileSize = 0;
+    std::int64_t modifiedNs = 0;
+};
+
+enum class HeaderResult { Ok, Missing, NotPng };
+// Reads the signature and the chunks before the pixel data (a few hundred
+// bytes). Missing: the file cannot be opened; NotPng: no PNG signature or a
+// damaged header (the caller hands it to SDL_image, which reports it).
+HeaderResult readPngHeader(const std::string& path, PngHeader& out);
+
+// Decodes a fast-path PNG on the calling thread; the header must still match
+// the file. Returns null and sets `error` when the data is damaged. `stop`
+// (may be null) is checked between rows: set, the decode gives up.
+std::shared_ptr<const DecodedImage> decodePng(const std::string& path, const PngHeader& expected, std::string& error,
+                                              const std::atomic<bool>* stop = nullptr);
+
+class ImageLoader {
+public:
+    struct Job;
+
+    // cacheBytes: the most decoded pixels kept for pictures nobody asked for
+    // again yet (pictures in use hold their own pixels besides).
+    explicit ImageLoader(size_t cacheBytes);
+    // Stops the workers; decodes not started are dropped, running ones give up.
+    ~ImageLoader();
+    ImageLoader(const ImageLoader&) = delete;
+    ImageLoader& operator=(const ImageLoader&) = delete;
+
+    // A decode of the fast-path PNG at `path` (header from readPngHeader):
+    // the cached one when the file is unchanged, else a new one queued for
+    // the workers. Never blocks on decoding.
+    std::shared_ptr<Job> request(const std::string& path, const PngHeader& header);
+    // The pixels of a job, waiting for a worker (or decoding here when none
+    // has started it). Null, with `error` set, when the file is damaged; a
+    // damaged picture is also dropped from the cache. Call from one thread.
+    std::shared_ptr<const DecodedImage> wait(const std::shared_ptr<Job>& job, std::string& error);
+
+    // Bytes held by the cache (finished and promised pictures). For tests.
+    size_t cachedBytes() const;
+    size_t cachedCount() const;
+
+private:
+    struct Entry {
+        std::shared_ptr<Job> job;
+        size_t bytes = 0;
+        std::list<std::string>::iterator lru;
+    };
+    void startWorkers();
+    void workerLoop();
+    void run(Job& job);  // decodes and publishes; called with mutex_ unlocked
+    void forget(const std::string& path);  // with mutex_ held
+    void trim();                           // with mutex_ held
+
+    const size_t cacheBytes_;
+    mutable std::mutex mutex_;
+    std::condition_variable workReady_, jobDone_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    std::vector<std::thread> workers_;
+    std::atomic<bool> stopping_{false};
+
+    std::unordered_map<std::string, Entry> cache_;
+    std::list<std::string> lru_;  // most recently asked-for first
+    size_t bytes_ = 0;
+};
+
+}  // namespace engine
