@@ -164,4 +164,50 @@ TEST(Resultados, ButtonsLeadOnOnlyOnceShown) {
     EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 03");
 }
 
+// The applause and the results on their timeline: what shows when, counted
+// from the whole piece's end (V) and from `finalnivel` (V + 3000).
+TEST(Resultados, UnfoldOnTheirTimeline) {
+    nivel::Opciones o;
+    o.almacen = {{"estrellastotales_st.txt", "2"}};  // three stars bring the viola
+    Partida p(o);
+    p.entrar(2);
+    p.resolver(4);
+    const double desde = p.ahora();
+    nivel::actuar(p);
+    nivel::cortar(p);
+    ASSERT_TRUE(p.esperarEvento("aplauso.mp3", 3000, desde));
+    const double v = p.tiempo("aplauso.mp3", desde);
+    struct Paso {
+        double t;  // ms after V
+        const char* nombre;
+        float alpha;
+    } pasos[] = {
+        {40, "spritedirector", 0},     {40, "spritesaludo", 1},       {490, "textotitulo", 0},
+        {540, "pergaminotitulo", 1},   {1040, "textotitulo", 1},      {2960, "marcoarriba", 0},
+        {2960, "veloresultados", 0},   {3140, "marcoarriba", 1},      {3140, "marcoabajo", 1},
+        {3340, "botonpausa", 0},       {3340, "veloresultados", 0.7f}, {3540, "pergaminotitulo", 0},
+        {3540, "textotitulo", 0},      {3640, "fondoresultados", 0},  {3940, "fondoresultados", 1},
+        {7460, "retratomusico_viola", 0}, {8040, "retratomusico_viola", 1}, {8460, "pergaminoaviso", 0},
+        {8460, "textoaviso", 0},       {9040, "pergaminoaviso", 1},   {9040, "textoaviso", 1},
+        {9460, "botonmenu", 0},        {9460, "botonsiguiente", 0},   {9840, "botonmenu", 1},
+        {9840, "botonreinicio", 1},    {9840, "botonsiguiente", 1},
+    };
+    for (const Paso& s : pasos) {
+        p.hastaMs(v + s.t);
+        EXPECT_FLOAT_EQ(p.alpha(s.nombre), s.alpha) << s.nombre << " at " << s.t;
+        if (s.t == 3140) EXPECT_FLOAT_EQ(p.nodo("marcoarriba").y(), 768 / 2 - 50);
+        if (s.t == 3940) {
+            // The frames have parted, one up and one down.
+            EXPECT_FLOAT_EQ(p.nodo("marcoarriba").y(), 150);
+            EXPECT_FLOAT_EQ(p.nodo("marcoabajo").y(), 490);
+        }
+    }
+    const double fin = v + 3000;
+    EXPECT_NEAR(p.inicio("sfx_roll03.mp3", fin), fin + 2000, 34);
+    EXPECT_NEAR(p.inicio("sfx_aplauso03.mp3", fin), fin + 3500, 34);
+    EXPECT_NEAR(p.inicio("sfx_desbloqueomusico02.mp3", fin), fin + 4500, 34);
+    EXPECT_EQ(p.nodo("textopuntos").text(), "50000");
+    EXPECT_FLOAT_EQ(p.nodo("textopuntos").contentBounds().x, 512);
+}
+
 }  // namespace
