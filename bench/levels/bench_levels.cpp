@@ -1,6 +1,14 @@
 // Figures of the level scene on the headless engine (wall clock):
-//  - entering a level: from the request for the loading scene to the first
-//    frame of the level, with 0 and with 120 stars (23 musicians on stage);
+//  - entering a level, with 0 and with 120 stars (23 musicians on stage).
+//    Pictures decode on worker threads and are joined when first drawn, so
+//    two figures: from the request for the loading scene to the level's first
+//    frame with every picture of the scene decoded and made a texture (shown
+//    or not: the whole cost, as when all loading was done at once); and to
+//    the end of the first drawing that shows the level (the level's frames
+//    drawn one after another, no pacing; the frames of the scenes it leaves
+//    are not drawn, as their cost is not the level's). The first entry of a run
+//    starts with no decoded picture kept; later ones find the shared ones in
+//    the cache;
 //  - the results panel with 120 stars: the cost of one frame's update
 //    (Engine::step) and of one drawing (a screenshot, PNG encoding included);
 //  - the peak resident memory of the process.
@@ -18,6 +26,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "internal.h"  // to wait for the pictures still decoding
 #include "levels/definicion.h"
 #include "shell/juego.h"
 
@@ -50,16 +59,50 @@ struct Banco {
         std::filesystem::remove_all(carpeta);
     }
 
-    // Wall ms from asking for the loading scene to the level's first frame.
+    // Every texture of the stage ready to draw (joins pictures still decoding).
+    void texturasListas() {
+        engine::Engine::Impl& m = e->impl();
+        std::vector<engine::Id> ids;
+        for (const auto& [id, t] : m.textures) ids.push_back(id);
+        for (engine::Id id : ids) m.readyTexture(id);
+    }
+
+    // Wall ms from asking for the loading scene to the level's first frame,
+    // all its pictures ready.
     double entrar(int n) {
         tambolo::juego().score.iranivel = tambolo::textoRuta(n);
         const auto t = Reloj::now();
         e->scenes().gotoScene("cargandonivel");
         const std::string nombre = tambolo::nombreEscenaNivel(n);
         while (e->scenes().currentSceneName() != nombre) e->step();
+        texturasListas();
         const double ms = msDesde(t);
         while (e->scenes().isChanging()) e->step();
         return ms;
+    }
+
+    // Wall ms from asking for the loading scene to the end of the first
+    // drawing in which the level shows (its cubes are on screen).
+    double entrarHastaVerlo(int n) {
+        tambolo::juego().score.iranivel = tambolo::textoRuta(n);
+        const auto t = Reloj::now();
+        e->scenes().gotoScene("cargandonivel");
+        const std::string nombre = tambolo::nombreEscenaNivel(n);
+        while (e->scenes().currentSceneName() != nombre) e->step();
+        engine::Engine::Impl& m = e->impl();
+        for (;;) {
+            m.drawFrame();
+            if (m.effectivelyShown(nodo("cubopieza1").id())) break;
+            e->step();
+        }
+        const double ms = msDesde(t);
+        while (e->scenes().isChanging()) e->step();
+        return ms;
+    }
+
+    void alMenu() {
+        e->scenes().gotoScene("menu");
+        while (e->scenes().currentSceneName() != "menu" || e->scenes().isChanging()) e->step();
     }
 
     engine::Node nodo(const std::string& nombre) {
@@ -116,15 +159,24 @@ double mediana(std::vector<double> v) {
 
 int main() {
     for (const char* estrellas : {"0", "120"}) {
-        std::vector<double> entradas;
-        Banco b(estrellas);
-        for (int i = 0; i < 5; ++i) {
-            entradas.push_back(b.entrar(2));
-            b.e->scenes().gotoScene("menu");
-            while (b.e->scenes().currentSceneName() != "menu" || b.e->scenes().isChanging()) b.e->step();
+        std::vector<double> entradas, vistas;
+        {
+            Banco b(estrellas);
+            for (int i = 0; i < 5; ++i) {
+                entradas.push_back(b.entrar(2));
+                b.alMenu();
+            }
         }
-        std::printf("entry of nivel02 with %3s stars: median %.1f ms, first %.1f ms (goal < 150 ms)\n", estrellas,
-                    mediana(entradas), entradas[0]);
+        {
+            Banco b(estrellas);
+            for (int i = 0; i < 5; ++i) {
+                vistas.push_back(b.entrarHastaVerlo(2));
+                b.alMenu();
+            }
+        }
+        std::printf("entry of nivel02 with %3s stars, all pictures ready: median %.1f ms, first %.1f ms; "
+                    "to the first drawing that shows it: median %.1f ms, first %.1f ms (goal < 150 ms)\n",
+                    estrellas, mediana(entradas), entradas[0], mediana(vistas), vistas[0]);
     }
     {
         Banco b("117");  // the results announce the tenor with 120 stars on stage next time
