@@ -583,7 +583,7 @@ void addProps(std::vector<Imagen>& out) {
                        for (int i = 0; i < 6; ++i) noteSymbol(cr, 120 + (i % 3) * 100, 1250 + i * 70, 40, rgb(0x8a1420, 0.8));
                    }});
     // --- the level ---------------------------------------------------------
-    out.push_back({"pergamino_arriba.png", 700, 110, [](cairo_t* cr) { scroll(cr, 700, 110); }});
+    out.push_back({"pergamino_arriba.png", 980, 110, [](cairo_t* cr) { scroll(cr, 980, 110); }});
     out.push_back({"pergamino_abajo.png", 920, 110, [](cairo_t* cr) { scroll(cr, 920, 110); }});
     const Color caras[4] = {rgb(0xc0392b), rgb(0x2e86c1), rgb(0x27ae60), rgb(0xd4a017)};
     for (int i = 0; i < 4; ++i) {
