@@ -71,6 +71,7 @@ HeaderResult readPngHeader(const std::string& path, PngHeader& out) {
     if (fstat(fileno(file.f), &st) != 0 || !S_ISREG(st.st_mode)) return HeaderResult::NotPng;
     out.fileSize = st.st_size;
     out.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    out.inode = std::int64_t(st.st_ino);
 
     static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
     unsigned char head[8 + 8 + 13 + 4];  // signature, IHDR length and type, IHDR data, CRC
@@ -85,25 +86,31 @@ HeaderResult readPngHeader(const std::string& path, PngHeader& out) {
     out.height = int(h);
     out.channels = colour == 6 ? 4 : colour == 2 ? 3 : 0;
     out.fastPath = depth == 8 && out.channels > 0 && compression == 0 && filter == 0 && interlace == 0;
-    if (out.fastPath && colour == 2) {
-        // An RGB picture with a transparent colour gets a colour key from
-        // SDL_image: leave it to SDL_image. The key comes before the pixels.
-        for (;;) {
-            unsigned char chunk[8];
-            if (std::fread(chunk, 1, 8, file.f) != 8) {
-                out.fastPath = false;
-                break;
-            }
-            if (std::memcmp(chunk + 4, "tRNS", 4) == 0) {
-                out.fastPath = false;
-                break;
-            }
-            if (std::memcmp(chunk + 4, "IDAT", 4) == 0) break;
-            if (std::fseek(file.f, long(bigEndian32(chunk)) + 4, SEEK_CUR) != 0) {
-                out.fastPath = false;
-                break;
-            }
+    // The chunks before the pixel data: an RGB picture with a transparent
+    // colour gets a colour key from SDL_image, so it is left to SDL_image;
+    // the first pixel data chunk's checksum tells a rewritten file apart.
+    while (out.fastPath) {
+        unsigned char chunk[8];
+        if (std::fread(chunk, 1, 8, file.f) != 8) {
+            out.fastPath = false;
+            break;
         }
+        const std::uint32_t length = bigEndian32(chunk);
+        if (colour == 2 && std::memcmp(chunk + 4, "tRNS", 4) == 0) {
+            out.fastPath = false;
+            break;
+        }
+        if (std::fseek(file.f, long(length), SEEK_CUR) != 0) {
+            out.fastPath = false;
+            break;
+        }
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0) {
+            unsigned char crc[4];
+            if (std::fread(crc, 1, 4, file.f) != 4) out.fastPath = false;
+            out.firstDataCrc = bigEndian32(crc);
+            break;
+        }
+        if (std::fseek(file.f, 4, SEEK_CUR) != 0) out.fastPath = false;
     }
     return HeaderResult::Ok;
 }
@@ -202,8 +209,9 @@ std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, 
     auto found = cache_.find(path);
     if (found != cache_.end()) {
         const PngHeader& had = found->second.job->header;
-        if (had.fileSize == header.fileSize && had.modifiedNs == header.modifiedNs && had.width == header.width &&
-            had.height == header.height && had.channels == header.channels) {
+        if (had.fileSize == header.fileSize && had.modifiedNs == header.modifiedNs && had.inode == header.inode &&
+            had.firstDataCrc == header.firstDataCrc && had.width == header.width && had.height == header.height &&
+            had.channels == header.channels) {
             lru_.splice(lru_.begin(), lru_, found->second.lru);
             return found->second.job;
         }

@@ -12,9 +12,9 @@
 // The cache keeps decoded pictures after their textures are gone, so the
 // curtain, the stage and the buttons that every scene loads again decode once.
 // It is bounded in bytes (least recently asked-for pictures go first); a
-// picture whose file changed on disk (size or modification time) is decoded
-// again. The decoded pixels are the same bytes SDL_image gives for the same
-// file, so what is drawn does not change.
+// picture whose file changed on disk (see PngHeader) is decoded again. The
+// decoded pixels are the same bytes SDL_image gives for the same file, so
+// what is drawn does not change.
 //
 // Only plain 8-bit RGBA and RGB (no transparent colour key) PNGs, not
 // interlaced, take this path; any other file is loaded synchronously by the
@@ -69,8 +69,13 @@ struct PngHeader {
     int width = 0, height = 0;
     int channels = 0;       // 4 (RGBA) or 3 (RGB) on the fast path
     bool fastPath = false;  // false: a PNG this decoder leaves to SDL_image
+    // What tells one version of the file from another: a file rewritten
+    // within one tick of the file system's clock, with the same size and the
+    // same first block of pixel data, passes for the old one.
     std::int64_t fileSize = 0;
     std::int64_t modifiedNs = 0;
+    std::int64_t inode = 0;
+    std::uint32_t firstDataCrc = 0;
 };
 
 enum class HeaderResult { Ok, Missing, NotPng };
