@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libmpg123-dev libbox2d-dev
+  libmpg123-dev libbox2d-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev abcmidi fluidsynth libfluidsynth-dev fluid-soundfont-gm
   libmp3lame-dev fonts-oldstandard

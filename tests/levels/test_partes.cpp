@@ -132,7 +132,9 @@ TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
         const double fin = p.tiempo("aplauso.mp3", desde) + 3000;
         p.hastaMs(fin + 5000);
         EXPECT_EQ(p.inicios("sfx_desbloqueomusico02.mp3"), c.sonidos) << c.total;
-        if (c.sonidos == 2) EXPECT_EQ(p.alpha("retratomusico_bombo"), 1);
+        if (c.sonidos == 2) {
+            EXPECT_EQ(p.alpha("retratomusico_bombo"), 1);
+        }
         p.hastaMs(fin + 7000);
         p.tap(512 + 100, 725);
         EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 01");

@@ -30,7 +30,9 @@ TEST_P(Puntos, BudgetLeftGivesPointsStarsAndMarks) {
     EXPECT_EQ(tambolo::juego().score.puntuaciontotal, c.puntos);
     EXPECT_EQ(p.almacen("estrellasnivel02_st.txt"), std::to_string(c.estrellas));
     EXPECT_EQ(p.almacen("estrellastotales_st.txt"), std::to_string(c.estrellas));
-    if (c.estrellas == 0) EXPECT_EQ(p.cuenta("store estrellas"), 0);
+    if (c.estrellas == 0) {
+        EXPECT_EQ(p.cuenta("store estrellas"), 0);
+    }
     EXPECT_EQ(p.nodo("textopuntos").text(), c.contador);
     for (int m = 1; m <= 3; ++m)
         EXPECT_EQ(p.alpha("marcaestrella" + std::to_string(m)), m <= c.marcas ? 1 : 0) << m;
@@ -195,7 +197,9 @@ TEST(Resultados, UnfoldOnTheirTimeline) {
     for (const Paso& s : pasos) {
         p.hastaMs(v + s.t);
         EXPECT_FLOAT_EQ(p.alpha(s.nombre), s.alpha) << s.nombre << " at " << s.t;
-        if (s.t == 3140) EXPECT_FLOAT_EQ(p.nodo("marcoarriba").y(), 768 / 2 - 50);
+        if (s.t == 3140) {
+            EXPECT_FLOAT_EQ(p.nodo("marcoarriba").y(), 768 / 2 - 50);
+        }
         if (s.t == 3940) {
             // The frames have parted, one up and one down.
             EXPECT_FLOAT_EQ(p.nodo("marcoarriba").y(), 150);

@@ -67,8 +67,9 @@ TEST(Salida, LeavingMidwayLeavesNothingPending) {
         EXPECT_EQ(p.inicios("sfx_batuta.mp3"), batutas);
         EXPECT_EQ(p.inicio("abucheo.mp3", salida), -1);
         for (const auto& ev : p.eventos)
-            if (ev.ms > salida && ev.texto.find("sound start") != std::string::npos)
+            if (ev.ms > salida && ev.texto.find("sound start") != std::string::npos) {
                 EXPECT_EQ(ev.texto.find("nivel02_parte"), std::string::npos) << ev.texto;
+            }
         EXPECT_EQ(p.inicio("sfx_roll03.mp3", salida), -1);
         EXPECT_EQ(p.tiempo("store ", desde), -1);
         EXPECT_EQ(p.almacen("currentLevel.txt"), "0");
