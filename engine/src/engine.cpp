@@ -44,6 +44,12 @@ OwnerId Engine::Impl::newOwner() {
     return o;
 }
 
+void Engine::Impl::runAfterSceneChange() {
+    std::vector<std::function<void()>> pending;
+    pending.swap(afterSceneChange);
+    for (auto& fn : pending) fn();
+}
+
 void Engine::Impl::releaseOwner(OwnerId o) {
     if (o == kAppOwner) return;
     liveOwners.erase(o);

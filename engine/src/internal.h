@@ -226,6 +226,12 @@ struct Engine::Impl {
     std::unordered_map<Id, std::unique_ptr<NodeRec>> nodes;
     Id root = kNoId;        // the stage
     Id sceneLayer = kNoId;  // scene views live here, under everything else on the stage
+    // While a scene is being left, what its release frees from view (a sheet's
+    // picture) lingers until the cross-fade has ended, so the old view fades out
+    // whole instead of losing its sprites on the first frame of the fade.
+    bool leavingScene = false;
+    std::vector<std::function<void()>> afterSceneChange;
+    void runAfterSceneChange();
     NodeRec* node(Id id);
     const NodeRec* node(Id id) const;
     // Makes a node in `parent` (a group; else the stage), on top.

@@ -106,8 +106,10 @@ void SceneManager::Impl::startChange(const std::string& name, const SceneChange&
     std::string old = current;
     if (!old.empty()) {
         SceneRec& o = scenes[old];
+        e.leavingScene = true;
         if (o.module) e.runAs(o.owner, [&] { o.module->exit(); });
         e.releaseOwner(o.owner);
+        e.leavingScene = false;
         o.owner = kAppOwner;
     }
 
@@ -165,6 +167,8 @@ void SceneManager::Impl::finishChange() {
             v->alpha = 1;
         }
     }
+    // The old view is gone (or hidden): the pictures it kept on show go too.
+    e.runAfterSceneChange();
     busy = false;
     SceneRec& rec = scenes[current];
     if (rec.module) e.runAs(rec.owner, [&] { rec.module->enter(); });

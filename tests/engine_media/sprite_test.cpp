@@ -343,4 +343,40 @@ TEST_F(SpriteTest, SheetsOfALeftSceneAreReleased) {
     EXPECT_FALSE(eng->sprites().isLoaded(sheet));
 }
 
+TEST_F(SpriteTest, ALeftScenesSpritesFadeOutWithItsViewThenLoseTheirPicture) {
+    // The scene releases its sheet in its exit step, as a level does; its view
+    // still fades out over the cross-fade and must show the sprite until then.
+    engine::Id sheet = engine::kNoId;
+    struct Level : engine::Scene {
+        std::function<void(engine::Node)> build;
+        std::function<void()> leave;
+        void create(engine::Node view) override { build(view); }
+        void exit() override { leave(); }
+    };
+    eng->scenes().registerScene("nivel01", [&](engine::Engine& e) {
+        auto m = std::make_unique<Level>();
+        m->build = [&](engine::Node view) {
+            sheet = redSheet();
+            engine::Sprite s = e.sprites().newSprite(view, {sheet, 1, 1}, {seq("on", 1, 1)});
+            s.setPosition(100, 100);
+        };
+        m->leave = [&] { e.sprites().release(sheet); };
+        return m;
+    });
+    eng->scenes().registerScene("menu", [](engine::Engine&) { return std::make_unique<engine::Scene>(); });
+    eng->scenes().gotoScene("nivel01", {engine::SceneChange::Effect::None, 0});
+    eng->step();
+    ASSERT_EQ(pixelAt(96, 98), kRed);
+
+    eng->scenes().gotoScene("menu", {engine::SceneChange::Effect::CrossFade, 500});
+    eng->step();
+    EXPECT_FALSE(eng->sprites().isLoaded(sheet));  // released at once for the game...
+    const std::uint32_t early = pixelAt(96, 98);   // ...but still on show, fading out
+    EXPECT_GT((early >> 24) & 0xff, 0x40u) << std::hex << early;
+    eng->advance(600);
+    EXPECT_FALSE(eng->scenes().isChanging());
+    EXPECT_NE(pixelAt(96, 98), kRed);
+    EXPECT_EQ((pixelAt(96, 98) >> 24) & 0xff, 0u);
+}
+
 }  // namespace

@@ -86,10 +86,28 @@ public:
         auto it = sheets_.find(id);
         if (it == sheets_.end() || !it->second.loaded) return;
         SheetRec& s = it->second;
-        if (s.texture != kNoId) engine_.impl().releaseTexture(s.texture);
+        const Id texture = s.texture;
         s.texture = kNoId;
         s.loaded = false;
         s.frames.clear();
+        Engine::Impl& m = engine_.impl();
+        if (m.leavingScene) {
+            // The scene is being left and its view still fades out: its sprites
+            // keep the frame they show until the fade ends, then lose it.
+            std::vector<Id> shown;
+            for (auto& [node, sp] : sprites_)
+                if (sp.set.sheet == id) {
+                    sp.clock.pause();  // held still on the frame it shows
+                    shown.push_back(node);
+                }
+            m.afterSceneChange.push_back([&m, texture, shown] {
+                for (Id node : shown)
+                    if (NodeRec* n = m.node(node); n && n->texture == texture) n->texture = kNoId;
+                if (texture != kNoId) m.releaseTexture(texture);
+            });
+            return;
+        }
+        if (texture != kNoId) m.releaseTexture(texture);
         // Its sprites draw nothing from now on.
         for (auto& [node, sp] : sprites_)
             if (sp.set.sheet == id) apply(node, sp);
