@@ -13,19 +13,13 @@
 
 #include <unistd.h>
 
+#include "../support/proceso.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ejecutar(const std::string& orden) {
-    std::string salida;
-    FILE* f = popen(orden.c_str(), "r");
-    if (!f) return salida;
-    std::array<char, 4096> b;
-    while (fgets(b.data(), b.size(), f)) salida += b.data();
-    pclose(f);
-    return salida;
-}
+using tambolo::pruebas::ejecutar;
 
 std::vector<std::string> lineas(const std::string& texto) {
     std::vector<std::string> r;

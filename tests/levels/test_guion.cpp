@@ -8,17 +8,11 @@
 
 #include <unistd.h>
 
+#include "../support/proceso.h"
+
 namespace {
 
-std::string ejecutar(const std::string& orden) {
-    std::string salida;
-    FILE* f = popen(orden.c_str(), "r");
-    if (!f) return salida;
-    std::array<char, 4096> b;
-    while (fgets(b.data(), b.size(), f)) salida += b.data();
-    pclose(f);
-    return salida;
-}
+using tambolo::pruebas::ejecutar;
 
 TEST(Guion, LevelsOneAndTwoWonThroughTheRunner) {
 #ifndef TAMBOLO_EXE
