@@ -27,6 +27,18 @@ inline double abuchear(Partida& p) {
     return v;
 }
 
+// Two wrong performances, then the third: returns when its boos began, the
+// moment the Game Over timeline counts from.
+inline double tercerAbucheo(Partida& p) {
+    abuchear(p);
+    abuchear(p);
+    const double desde = p.ahora();
+    actuar(p);
+    cortar(p);
+    p.esperarEvento("abucheo.mp3", 3000, desde);
+    return p.tiempo("abucheo.mp3", desde);
+}
+
 // Holds cubes for `sostenido` ms in all (the swaps that solve a four-part row
 // take 100 ms each), performs the whole piece, cuts it short and runs the
 // results to their end. Returns the time `finalnivel` ran.

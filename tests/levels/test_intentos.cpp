@@ -48,13 +48,7 @@ TEST(Abucheo, FirstBooBreaksTheRightBatonOnItsTimeline) {
 TEST(Abucheo, ThirdLossBringsGameOverWithTheAcceptInTheCentre) {
     Partida p;
     p.entrar(2);
-    nivel::abuchear(p);
-    nivel::abuchear(p);
-    const double desde = p.ahora();
-    nivel::actuar(p);
-    nivel::cortar(p);
-    p.esperarEvento("abucheo.mp3", 3000, desde);
-    const double v = p.tiempo("abucheo.mp3", desde);
+    const double v = nivel::tercerAbucheo(p);
     p.hastaMs(v + 1900);
     EXPECT_EQ(p.alpha("panelgameover"), 0);
     p.hastaMs(v + 2400);
@@ -101,13 +95,7 @@ TEST(GameOver, LevelOneOffersARetryOrTheMenu) {
         p.entrar(1);
         p.tap(512, 384);  // the tutorial goes
         p.esperar(1000);
-        nivel::abuchear(p);
-        nivel::abuchear(p);
-        const double desde = p.ahora();
-        nivel::actuar(p);
-        nivel::cortar(p);
-        p.esperarEvento("abucheo.mp3", 3000, desde);
-        const double v = p.tiempo("abucheo.mp3", desde);
+        const double v = nivel::tercerAbucheo(p);
         p.hastaMs(v + 2400);
         EXPECT_NEAR(p.tiempo("sfx_gameover.mp3", v), v + 2000, 34);
         for (const char* n : {"panelgameover", "textogameover", "textovolverintentar", "panelsalidasi", "panelsalidano"})
