@@ -47,6 +47,7 @@ struct Banco {
         c.assetDir = TAMBOLO_BENCH_ASSETS;
         c.dataDir = carpeta;
         e = std::make_unique<engine::Engine>(c);
+        e->setEventSink([](double, const std::string&) {});  // the game's console lines are not figures
         e->storage().save("estrellastotales_st.txt", estrellas);
         tambolo::Juego& j = tambolo::juego();
         j = tambolo::Juego{};
