@@ -24,9 +24,6 @@ std::unique_ptr<engine::Scene> crearCargandoNivel(engine::Engine& e);
 std::unique_ptr<engine::Scene> crearCargandoNivelJugar(engine::Engine& e);
 std::unique_ptr<engine::Scene> crearSalirAMenu(engine::Engine& e);
 
-// Stand-in level scenes, used while the real ones are not part of the build.
-void registrarNivelesProvisionales(engine::Engine& e);
-
 // A scene change by name with a cross-fade of `ms`.
 void irAEscena(const std::string& nombre, double ms = 500);
 

@@ -2,9 +2,7 @@
 // registration of every scene of the game.
 #include "shell/escenas.h"
 
-#ifdef TAMBOLO_HAS_LEVELS
 #include "levels/niveles.h"
-#endif
 
 namespace tambolo {
 
@@ -67,11 +65,7 @@ void registrarEscenas(engine::Engine& engine) {
     s.registerScene(kCargandoNivel, crearCargandoNivel);
     s.registerScene(kCargandoNivelJugar, crearCargandoNivelJugar);
     s.registerScene(kSalirAMenu, crearSalirAMenu);
-#ifdef TAMBOLO_HAS_LEVELS
     registrarNiveles(engine);
-#else
-    registrarNivelesProvisionales(engine);
-#endif
 }
 
 void iniciarJuego(engine::Engine& engine, const std::string& analyticsKey) {
