@@ -72,22 +72,6 @@ void playClick() {
     if (j.sfx_button != engine::kNoId) motor().audio().play(j.sfx_button);
 }
 
-std::string dosDigitos(int n) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
-
-std::string nombreEstrellasNivel(int nivel) { return "estrellasnivel" + dosDigitos(nivel) + "_st.txt"; }
-std::string textoRuta(int nivel) { return "ir a nivel " + dosDigitos(nivel); }
-std::string nombreEscenaNivel(int nivel) { return "nivel" + dosDigitos(nivel); }
-
-int nivelDeRuta(const std::string& ruta) {
-    for (int n = 1; n <= kNiveles; ++n)
-        if (ruta == textoRuta(n)) return n;
-    return 0;
-}
-
 void inicializarProgreso() {
     Juego& j = juego();
     // An entry that is missing, or that holds anything but a plain decimal of

@@ -129,7 +129,7 @@ struct Banco {
     // Solves a four-part row and wins; returns when `finalnivel` has run.
     void ganar() {
         for (int p = 1; p <= 4; ++p) {
-            const float x = static_cast<float>(tambolo::xRanura(4, p));
+            const float x = 1024.0f / 4 * (p - 0.5f);  // slot p
             engine::Node c = nodo("cubopieza" + std::to_string(p));
             if (std::fabs(c.x() - x) < 0.5f) continue;
             for (int q = 1; q <= 4; ++q) {
