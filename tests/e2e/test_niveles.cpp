@@ -291,6 +291,9 @@ TEST_P(Nivel, FromItsEntryToTheNextLevel) {
         EXPECT_EQ(r.almacen("currentLevel.txt"), std::to_string(std::max<long>(v.progreso, n)))
             << "entering the next level stores nothing";
     }
+    for (const Evento& ev : r.con("", entrada))
+        for (const char* falta : {"image not found", "missing sound file", "cannot read sound file"})
+            EXPECT_EQ(ev.texto.find(falta), std::string::npos) << ev.ms << " ms: " << ev.texto;
     EXPECT_EQ(r.analiticas(proximo), std::vector<std::string>{ruta2}) << "a next is logged once, by the loading scene";
 }
 
