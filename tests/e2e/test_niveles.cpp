@@ -272,25 +272,23 @@ TEST_P(Nivel, FromItsEntryToTheNextLevel) {
     const int despues = fila->nivelsiguiente;
     const std::string ruta2 = "ir a nivel " + dosDigitos(despues);
     EXPECT_EQ(despues, n == tambolo::kNiveles ? 1 : n + 1);
-    {
-        ASSERT_TRUE(r.esperarEscena(tambolo::nombreEscenaNivel(despues)));
-        EXPECT_EQ(r.escenas(proximo), (std::vector<std::string>{"cargandonivel", tambolo::nombreEscenaNivel(despues)}));
-        const tambolo::DefinicionNivel* otra = tambolo::definicionnivel(despues);
-        ASSERT_NE(otra, nullptr);
-        for (int s = 1; s <= otra->numeropartes; ++s)
-            EXPECT_FLOAT_EQ(r.cubo(otra->ordeninicial[s - 1]).x(), 1024.0f / otra->numeropartes * (s - 0.5f))
-                << "the next level starts from its own row, slot " << s;
-        EXPECT_FLOAT_EQ(r.nodo("batuta1").alpha(), 1.0f);
-        // The results' stars turned gravity on; the new level's module turns
-        // it off again, so its cubes stay in their row.
-        r.esperar(1000);
-        for (int k = 1; k <= otra->numeropartes; ++k) EXPECT_FLOAT_EQ(r.cubo(k).y(), 256.0f) << "part " << k;
-        if (otra->tutorial) {
-            EXPECT_FLOAT_EQ(r.nodo("tutorial").alpha(), 1.0f) << "level 1 shows its tutorial again";
-        }
-        EXPECT_EQ(r.almacen("currentLevel.txt"), std::to_string(std::max<long>(v.progreso, n)))
-            << "entering the next level stores nothing";
+    ASSERT_TRUE(r.esperarEscena(tambolo::nombreEscenaNivel(despues)));
+    EXPECT_EQ(r.escenas(proximo), (std::vector<std::string>{"cargandonivel", tambolo::nombreEscenaNivel(despues)}));
+    const tambolo::DefinicionNivel* otra = tambolo::definicionnivel(despues);
+    ASSERT_NE(otra, nullptr);
+    for (int s = 1; s <= otra->numeropartes; ++s)
+        EXPECT_FLOAT_EQ(r.cubo(otra->ordeninicial[s - 1]).x(), 1024.0f / otra->numeropartes * (s - 0.5f))
+            << "the next level starts from its own row, slot " << s;
+    EXPECT_FLOAT_EQ(r.nodo("batuta1").alpha(), 1.0f);
+    // The results' stars turned gravity on; the new level's module turns
+    // it off again, so its cubes stay in their row.
+    r.esperar(1000);
+    for (int k = 1; k <= otra->numeropartes; ++k) EXPECT_FLOAT_EQ(r.cubo(k).y(), 256.0f) << "part " << k;
+    if (otra->tutorial) {
+        EXPECT_FLOAT_EQ(r.nodo("tutorial").alpha(), 1.0f) << "level 1 shows its tutorial again";
     }
+    EXPECT_EQ(r.almacen("currentLevel.txt"), std::to_string(std::max<long>(v.progreso, n)))
+        << "entering the next level stores nothing";
     for (const Evento& ev : r.con("", entrada))
         for (const char* falta : {"image not found", "missing sound file", "cannot read sound file"})
             EXPECT_EQ(ev.texto.find(falta), std::string::npos) << ev.ms << " ms: " << ev.texto;
