@@ -45,19 +45,27 @@ std::pair<int, int> tamanoPng(const fs::path& p) {
     return {be(16), be(20)};
 }
 
+#ifdef TAMBOLO_EXE
+// Runs a script of tests/e2e/scripts in a fresh folder whose data folder
+// holds the given progress; returns what the runner printed.
+std::string correrGuion(const fs::path& carpeta, const std::string& guion, const std::string& progreso) {
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "datos");
+    std::ofstream(carpeta / "datos" / "currentLevel.txt") << progreso;
+    const std::string orden = "cd " + carpeta.string() + " && " + TAMBOLO_EXE + " --headless --assets " +
+                              TAMBOLO_TEST_ASSETS + " --data-dir " + (carpeta / "datos").string() +
+                              " --script " + TAMBOLO_E2E_SCRIPTS + "/" + guion + " 2>&1";
+    return ejecutar(orden);
+}
+#endif
+
 TEST(Guion, LevelTwoWonFromTheLevelSelectThroughTheRunner) {
 #ifndef TAMBOLO_EXE
     GTEST_SKIP() << "no tambolo executable in this build";
 #else
     const fs::path carpeta = fs::temp_directory_path() / ("tambolo_e2e_guion_" + std::to_string(::getpid()));
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta / "datos");
     // Level 1 done before: level 2's button is open.
-    std::ofstream(carpeta / "datos" / "currentLevel.txt") << "1";
-    const std::string orden = "cd " + carpeta.string() + " && " + TAMBOLO_EXE + " --headless --assets " +
-                              TAMBOLO_TEST_ASSETS + " --data-dir " + (carpeta / "datos").string() +
-                              " --script " + TAMBOLO_E2E_SCRIPTS + "/nivel02_gana.txt 2>&1";
-    const std::string salida = ejecutar(orden);
+    const std::string salida = correrGuion(carpeta, "nivel02_gana.txt", "1");
     SCOPED_TRACE(salida.substr(0, 6000));
 
     // The events from the level's entry on.
@@ -137,13 +145,7 @@ TEST(Guion, LastLevelWonFromTheSecondPageThroughTheRunner) {
     GTEST_SKIP() << "no tambolo executable in this build";
 #else
     const fs::path carpeta = fs::temp_directory_path() / ("tambolo_e2e_guion40_" + std::to_string(::getpid()));
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta / "datos");
-    std::ofstream(carpeta / "datos" / "currentLevel.txt") << "39";
-    const std::string orden = "cd " + carpeta.string() + " && " + TAMBOLO_EXE + " --headless --assets " +
-                              TAMBOLO_TEST_ASSETS + " --data-dir " + (carpeta / "datos").string() +
-                              " --script " + TAMBOLO_E2E_SCRIPTS + "/nivel40_gana.txt 2>&1";
-    const std::string salida = ejecutar(orden);
+    const std::string salida = correrGuion(carpeta, "nivel40_gana.txt", "39");
     SCOPED_TRACE(salida.substr(0, 6000));
 
     std::vector<std::pair<long, std::string>> eventos;
