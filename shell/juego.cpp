@@ -79,7 +79,7 @@ void inicializarProgreso() {
     auto crear = [](const std::string& nombre, long maximo, std::string* cache) {
         const std::string t = loadFile(nombre);
         if (t == "empty" || !esDecimalEnRango(t, 0, maximo)) {
-            *cache = "0";
+            cache->assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) there
             saveFile(nombre, 0);
         } else {
             *cache = t;
