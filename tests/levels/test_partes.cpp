@@ -1,9 +1,9 @@
-// Six and eight parts: the same scene with the rows of levels 21 and 36,
-// registered here from their values, until their rows are built in.
+// Six and eight parts: the same scene with the rows of levels 21 and 36.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "filas.h"
 #include "jugadas.h"
 #include "levels/escenanivel.h"
 #include "shell/juego.h"
@@ -12,22 +12,9 @@ using nivel::Partida;
 
 namespace {
 
-tambolo::DefinicionNivel fila(int n, std::vector<int> imagen, std::vector<int> orden, long presupuesto) {
-    tambolo::DefinicionNivel d;
-    d.numeronivel = n;
-    d.titulo = {"Pieza", "Piece"};
-    d.numeropartes = static_cast<int>(orden.size());
-    d.imagencubo = std::move(imagen);
-    d.ordeninicial = std::move(orden);
-    d.presupuestoescucha = presupuesto;
-    d.puntosmaximos = 50000;
-    d.pasocontador = 1000;
-    d.nivelsiguiente = n + 1;
-    return d;
-}
-
-const tambolo::DefinicionNivel kNivel21 = fila(21, {4, 2, 1, 3, 2, 1}, {4, 2, 6, 1, 3, 5}, 18000);
-const tambolo::DefinicionNivel kNivel36 = fila(36, {2, 4, 3, 1, 3, 4, 1, 2}, {8, 6, 7, 1, 5, 2, 4, 3}, 15000);
+using nivel::fila;
+using nivel::kNivel21;
+using nivel::kNivel36;
 
 struct Caso {
     const tambolo::DefinicionNivel* fila;
@@ -40,9 +27,7 @@ TEST_P(Partes, RowHighlightsRunsAndWholePiece) {
     const tambolo::DefinicionNivel& d = *GetParam().fila;
     const int n = d.numeropartes;
     Partida p;
-    p.e().scenes().registerScene(tambolo::nombreEscenaNivel(d.numeronivel),
-                                 [&d](engine::Engine& e) { return tambolo::crearEscenaNivel(e, d); });
-    p.entrar(d.numeronivel);
+    nivel::entrarFila(p, d);
     for (int s = 1; s <= n; ++s)
         EXPECT_FLOAT_EQ(p.cubo(d.ordeninicial[s - 1]).x(), 1024.0f / n * (s - 0.5f)) << s;
     // A cube held over its neighbour lights the pair, whichever listener owns it.
@@ -114,8 +99,7 @@ TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
         nivel::Opciones o;
         o.almacen = {{"estrellastotales_st.txt", c.total}};
         Partida p(o);
-        p.e().scenes().registerScene("nivel40", [](engine::Engine& e) { return tambolo::crearEscenaNivel(e, kNivel40); });
-        p.entrar(40);
+        nivel::entrarFila(p, kNivel40);
         for (int k = 1; k <= 8; ++k) {
             const float x = 1024.0f / 8 * (k - 0.5f);
             if (std::fabs(p.cubo(k).x() - x) < 0.5f) continue;
