@@ -363,7 +363,7 @@ void EscenaNivel::create(Node view) {
     sfx_batuta_ = audio.loadSound("sfx_batuta.mp3");
     sfx_button_ = audio.loadSound("sfx_button.mp3");
     for (int i = 0; i < 4; ++i) sfx_aplauso_[i] = audio.loadSound("sfx_aplauso0" + std::to_string(i) + ".mp3");
-    sfx_gameover_ = audio.loadSound("sfx_gameover.mp3");
+    if (forma_->sonidoGameOver) sfx_gameover_ = audio.loadSound("sfx_gameover.mp3");
 
     // 5. Progress as stored when the scene is built.
     std::string estrellasnivel_st = loadFile(nombreEstrellasNivel(nivel));

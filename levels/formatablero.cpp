@@ -7,6 +7,7 @@ FormaTablero construir(int partes) {
     FormaTablero f;
     f.partes = partes;
     f.retratoViolin = partes > 4;
+    f.sonidoGameOver = partes < 8;
     if (partes == 4) {
         f.gruposBrillo.emplace_back();
         for (int i = 1; i <= partes; ++i)

@@ -22,6 +22,9 @@ struct FormaTablero {
     // The results make the violinist's portrait too (never shown) in the six-
     // and eight-part scenes; the four-part scene makes only the 22 others.
     bool retratoViolin = false;
+    // The four- and six-part scenes load the Game Over sound (only level 1
+    // plays it) with their effect sounds; the eight-part scene does not.
+    bool sonidoGameOver = true;
 };
 
 // The facts for 4, 6 or 8 parts; nullptr for any other count.

@@ -126,3 +126,49 @@ TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
 }
 
 }  // namespace
+
+namespace {
+
+// What each board loads, in order, seen through a pack that lacks every sound
+// the scene asks for: each request names its missing file on the console.
+TEST(SonidosNivel, EachBoardLoadsItsRecordingsInOrder) {
+    const std::vector<std::string> efectos = {"sfx_roll03.mp3",    "sfx_star01.mp3",    "sfx_desbloqueomusico02.mp3",
+                                              "sfx_batuta.mp3",    "sfx_button.mp3",    "sfx_aplauso00.mp3",
+                                              "sfx_aplauso01.mp3", "sfx_aplauso02.mp3", "sfx_aplauso03.mp3"};
+    const std::vector<std::string> comunes = {"nosound.mp3", "abucheo.mp3", "aplauso.mp3"};
+    struct Caso {
+        const tambolo::DefinicionNivel* fila;
+        bool gameover;  // the Game Over sound, which only level 1 plays
+        std::vector<std::string> grabaciones;
+    } casos[] = {
+        {&kNivel21, true,
+         {"nivel21_parte01.mp3", "nivel21_parte02.mp3", "nivel21_parte03.mp3", "nivel21_parte04.mp3",
+          "nivel21_parte05.mp3", "nivel21_parte06.mp3", "nivel21_parte010203040506.mp3", "nivel21_parte01020304.mp3",
+          "nivel21_parte010203.mp3", "nivel21_parte0102.mp3", "nivel21_parte01.mp3"}},
+        {&kNivel36, false,
+         {"nivel36_parte01.mp3", "nivel36_parte02.mp3", "nivel36_parte03.mp3", "nivel36_parte04.mp3",
+          "nivel36_parte05.mp3", "nivel36_parte06.mp3", "nivel36_parte07.mp3", "nivel36_parte08.mp3",
+          "nivel36_parte0102030405060708.mp3", "nivel36_parte010203040506.mp3", "nivel36_parte0102030405.mp3",
+          "nivel36_parte01020304.mp3", "nivel36_parte010203.mp3", "nivel36_parte0102.mp3", "nivel36_parte01.mp3"}},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::string> esperados = efectos;
+        if (c.gameover) esperados.push_back("sfx_gameover.mp3");
+        esperados.insert(esperados.end(), c.grabaciones.begin(), c.grabaciones.end());
+        esperados.insert(esperados.end(), comunes.begin(), comunes.end());
+        nivel::Opciones o;
+        o.sinArchivos = esperados;
+        o.sinArchivos.push_back("sfx_gameover.mp3");
+        Partida p(o);
+        nivel::entrarFila(p, *c.fila);
+        std::vector<std::string> pedidos;
+        const std::string marca = "missing sound file: ";
+        for (const nivel::Evento& ev : p.eventos) {
+            const auto i = ev.texto.find(marca);
+            if (i != std::string::npos) pedidos.push_back(ev.texto.substr(i + marca.size()));
+        }
+        EXPECT_EQ(pedidos, esperados) << c.fila->numeronivel;
+    }
+}
+
+}  // namespace
