@@ -172,3 +172,67 @@ TEST(SonidosNivel, EachBoardLoadsItsRecordingsInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the conductor's tap, 60 total stars put the second floor light out from
+// six parts on; the four-part scene keeps it on until above 60.
+TEST(LucesPiso, SixtyStarsPutBothOutFromSixParts) {
+    struct Caso {
+        const tambolo::DefinicionNivel* fila;  // nullptr: level 2
+        const char* total;
+        float luz1, luz2;
+    } casos[] = {
+        {nullptr, "60", 0, 1}, {&kNivel21, "60", 0, 0}, {&kNivel36, "60", 0, 0},
+        {&kNivel36, "59", 0, 1}, {&kNivel36, "20", 1, 0}, {&kNivel21, "21", 0, 1},
+    };
+    for (const Caso& c : casos) {
+        nivel::Opciones o;
+        o.almacen = {{"estrellastotales_st.txt", c.total}};
+        Partida p(o);
+        if (c.fila)
+            nivel::entrarFila(p, *c.fila);
+        else
+            p.entrar(2);
+        p.tap(nivel::kXDirector, nivel::kYDirector);
+        p.paso();
+        const int n = c.fila ? c.fila->numeronivel : 2;
+        EXPECT_EQ(p.alpha("luzpiso01"), c.luz1) << n << " " << c.total;
+        EXPECT_EQ(p.alpha("luzpiso02"), c.luz2) << n << " " << c.total;
+    }
+}
+
+// Eight parts: four listeners share the pairs, each lighting the first of its
+// own that touches, so up to four pairs glow in one frame.
+TEST(Brillos, EachListenerLightsItsFirstTouchingPair) {
+    Partida p;
+    nivel::entrarFila(p, kNivel36);
+    // Pairs 1-2, 3-4, 5-6 and 7-8 made to touch, each pair on its own spot.
+    const float sitio[4][2] = {{150, 500}, {400, 500}, {650, 500}, {900, 500}};
+    for (int par = 0; par < 4; ++par) {
+        p.cubo(2 * par + 1).setPosition(sitio[par][0] - 20, sitio[par][1]);
+        p.cubo(2 * par + 2).setPosition(sitio[par][0] + 20, sitio[par][1]);
+    }
+    p.paso(3);
+    // brillos01 lights 1-2, brillos03 3-4, brillos04 5-6 (before 7-8); brillos02 has no pair.
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(p.alpha("brillopieza" + std::to_string(k)), 1) << k;
+        EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 0) << k;
+        EXPECT_FLOAT_EQ(p.nodo("brillopieza" + std::to_string(k)).x(), p.cubo(k).x()) << k;
+    }
+    for (int k = 7; k <= 8; ++k) {
+        EXPECT_EQ(p.alpha("brillopieza" + std::to_string(k)), 0) << k;
+        EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 1) << k;
+    }
+    // Pair 5-6 parted: the end of its contact shows both cubes, and the same
+    // listener lights 7-8 on its next frame.
+    p.cubo(6).setPosition(650, 700);
+    p.paso(3);
+    EXPECT_EQ(p.alpha("cubopieza5"), 1);
+    EXPECT_EQ(p.alpha("cubopieza6"), 1);
+    EXPECT_EQ(p.alpha("brillopieza5"), 0);
+    EXPECT_EQ(p.alpha("brillopieza7"), 1);
+    EXPECT_EQ(p.alpha("brillopieza8"), 1);
+}
+
+}  // namespace
