@@ -236,3 +236,46 @@ TEST(Brillos, EachListenerLightsItsFirstTouchingPair) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layers that the number of parts changes: after the title, the cubes and
+// then the highlights in part order, the results panel, and the portraits in
+// unlock order, the violinist's first from six parts on.
+TEST(Capas, CubesHighlightsAndPortraitsInDrawingOrder) {
+    const char* retratos[] = {"viola",        "arpa",     "chelo",    "clavecin", "contrabajo", "clarinete",
+                              "flauta",       "oboe",     "flautin",  "corno_ingles", "fagot",  "celesta",
+                              "contrafagot",  "trombon",  "trompeta", "trompa",   "tuba",       "platos",
+                              "bombo",        "triangulo", "timbal",  "vocalone"};
+    for (const tambolo::DefinicionNivel* d : {&kNivel21, &kNivel36, static_cast<const tambolo::DefinicionNivel*>(nullptr)}) {
+        Partida p;
+        int n = 4;
+        if (d) {
+            nivel::entrarFila(p, *d);
+            n = d->numeropartes;
+        } else {
+            p.entrar(2);
+        }
+        std::vector<std::string> esperados = {"textotitulo"};
+        for (const char* cosa : {"cubopieza", "brillopieza"})
+            for (int k = 1; k <= n; ++k) esperados.push_back(cosa + std::to_string(k));
+        for (const char* s : {"fondoresultados", "marcoabajo", "marcoarriba"}) esperados.push_back(s);
+        for (int m = 1; m <= 3; ++m) esperados.push_back("marcaestrella" + std::to_string(m));
+        for (int m = 1; m <= 3; ++m)
+            for (int i = 1; i <= 3; ++i) esperados.push_back("particula" + std::to_string(m) + "_" + std::to_string(i));
+        if (n > 4) esperados.push_back("retratomusico_violin");
+        for (const char* r : retratos) esperados.push_back(std::string("retratomusico_") + r);
+        esperados.push_back("pergaminoaviso");
+        engine::Node titulo = p.nodo("textotitulo"), vista = titulo.parent();
+        std::vector<std::string> capas;
+        bool dentro = false;
+        for (int i = 0; i < vista.numChildren() && capas.size() < esperados.size(); ++i) {
+            const std::string nombre = vista.child(i).name();
+            dentro = dentro || nombre == "textotitulo";
+            if (dentro) capas.push_back(nombre);
+        }
+        EXPECT_EQ(capas, esperados) << n;
+    }
+}
+
+}  // namespace
