@@ -125,7 +125,8 @@ private:
     float xCasilla(int k) const { return static_cast<float>(xRanura(n_, casilla_[k])); }
     float yCasilla() const { return static_cast<float>(yRanura()); }
     void pararDeslizamiento(int k);
-    void deslizarACasilla(int k, double msPorUnidad);
+    enum class Deslizamiento { Intercambio, Vuelta };
+    void deslizarACasilla(int k, Deslizamiento tipo);
     int tocar(Id sonido) { return sonido ? e_.audio().play(sonido) : 0; }
     void click() { tocar(sfx_button_); }
     bool tableroEnJuego() const { return fase_ == Fase::Tablero && !panelAbierto_; }
@@ -307,16 +308,23 @@ void EscenaNivel::pararDeslizamiento(int k) {
     deslizamiento_[k] = kNoId;
 }
 
-// Slides part k's cube from where it stands to its slot, in msPorUnidad ms per
-// unit of |dx| + |dy|, out-quadratic.
-void EscenaNivel::deslizarACasilla(int k, double msPorUnidad) {
+// Slides part k's cube from where it stands to its slot, out-quadratic. A
+// return takes `factorvelocidad` / 2 ms per unit of |dx| + |dy|. A swap takes
+// `factorvelocidad` ms per unit of the longer of |dx| and |dy|: along the row
+// that is the x distance, and a partner caught on its way back from the open
+// still arrives within the longest slide along the row, before a performance
+// reads the row.
+void EscenaNivel::deslizarACasilla(int k, Deslizamiento tipo) {
     pararDeslizamiento(k);
     Node cubo = cubopieza_[k];
     const float x = xCasilla(k), y = yCasilla();
+    const double dx = std::fabs(cubo.x() - x), dy = std::fabs(cubo.y() - y);
+    const double ms = tipo == Deslizamiento::Vuelta ? factorvelocidad_ * (dx + dy) / 2
+                                                    : factorvelocidad_ * std::max(dx, dy);
     TweenTarget t;
     t.x = x;
     t.y = y;
-    deslizamiento_[k] = deslizar(cubo, t, msPorUnidad * (std::fabs(cubo.x() - x) + std::fabs(cubo.y() - y)));
+    deslizamiento_[k] = deslizar(cubo, t, ms);
 }
 
 int EscenaNivel::siguienteIntento() const {
@@ -667,8 +675,7 @@ void EscenaNivel::soltarCubo(int k) {
         // Swap: the two parts exchange slots. The dropped cube lands at once
         // on the partner and slides on to the partner's slot (no distance when
         // the partner rests on it); the partner's running slide is stopped and
-        // it slides to the dropped cube's slot. Along the row both take
-        // `factorvelocidad` ms per unit of x.
+        // it slides to the dropped cube's slot.
         e_.timers().pause(tiempoescucha_);
         e_.audio().stop(canalmusica_);
         cubo.setAlpha(1);
@@ -678,14 +685,14 @@ void EscenaNivel::soltarCubo(int k) {
         pararDeslizamiento(pareja);
         Node otro = cubopieza_[pareja];
         cubo.setPosition(otro.x(), otro.y());
-        deslizarACasilla(k, factorvelocidad_);
-        deslizarACasilla(pareja, factorvelocidad_);
-    } else {  // home: back to its own slot, half the time per unit of |dx| + |dy|
+        deslizarACasilla(k, Deslizamiento::Intercambio);
+        deslizarACasilla(pareja, Deslizamiento::Intercambio);
+    } else {  // home: back to its own slot
         e_.audio().stop(canalmusica_);
         cubo.setAlpha(1);
         Node::clearFocus(e_);
         isFocus_[k] = false;
-        deslizarACasilla(k, factorvelocidad_ / 2);
+        deslizarACasilla(k, Deslizamiento::Vuelta);
         e_.timers().pause(tiempoescucha_);
     }
 }

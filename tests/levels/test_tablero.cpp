@@ -199,8 +199,8 @@ protected:
         return false;
     }
     // Waits past the longest slide, then checks every slot and that the board shows.
-    void enReposo(const std::vector<int>& esperada) {
-        p.esperar(1500);
+    void enReposo(const std::vector<int>& esperada, double ms = 1500) {
+        p.esperar(ms);
         for (int s = 1; s <= n; ++s) {
             const int k = esperada[s - 1];
             EXPECT_FLOAT_EQ(p.cubo(k).x(), xCasilla(s)) << "part " << k;
@@ -268,6 +268,16 @@ TEST_P(Casillas, TwoQuickSwapsOfOnePairPutTheRowBack) {
     ASSERT_FALSE(enCasilla(1));
     soltarSobre(a, 1);
     enReposo(orden);
+}
+
+TEST_P(Casillas, DropOnAPartnerComingBackFromTheOpen) {
+    const int a = GetParam().a;
+    p.arrastrar(1, p.cubo(1).x(), nivel::kYFila + 300);
+    p.paso(3);
+    ASSERT_GT(p.cubo(1).y(), nivel::kYFila + 50);  // still on its way back
+    soltarSobre(a, 1);
+    // Both on their new slots within the longest slide along the row.
+    enReposo(tras(orden, a, 1), 1.5 * 1024 * (n - 1) / n + 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroYOcho, Casillas,
