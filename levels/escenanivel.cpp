@@ -122,8 +122,7 @@ private:
     Id temporizador(const std::string& nombre, double ms, std::function<void()> fn, int veces = 1);
     Id fundido(Node n, float alpha, double ms, double retraso = 0, const std::string& nombre = "");
     Id deslizar(Node n, TweenTarget destino, double ms);
-    float xCasilla(int k) const { return static_cast<float>(xRanura(n_, casilla_[k])); }
-    float yCasilla() const { return static_cast<float>(yRanura()); }
+    float xCasilla(int k) const { return tambolo::xCasilla(n_, casilla_[k]); }
     void pararDeslizamiento(int k);
     enum class Deslizamiento { Intercambio, Vuelta };
     void deslizarACasilla(int k, Deslizamiento tipo);
@@ -317,7 +316,7 @@ void EscenaNivel::pararDeslizamiento(int k) {
 void EscenaNivel::deslizarACasilla(int k, Deslizamiento tipo) {
     pararDeslizamiento(k);
     Node cubo = cubopieza_[k];
-    const float x = xCasilla(k), y = yCasilla();
+    const float x = xCasilla(k), y = tambolo::yCasilla();
     const double dx = std::fabs(cubo.x() - x), dy = std::fabs(cubo.y() - y);
     const double ms = tipo == Deslizamiento::Vuelta ? factorvelocidad_ * (dx + dy) / 2
                                                     : factorvelocidad_ * std::max(dx, dy);
@@ -448,7 +447,7 @@ void EscenaNivel::construirCubos() {
         const int p = fila_.ordeninicial[s - 1];
         casilla_[p] = s;
         deslizamiento_[p] = kNoId;
-        cubopieza_[p].setPosition(xCasilla(p), yCasilla());
+        cubopieza_[p].setPosition(xCasilla(p), tambolo::yCasilla());
     }
 }
 

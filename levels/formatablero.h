@@ -30,6 +30,10 @@ struct FormaTablero {
 // The facts for 4, 6 or 8 parts; nullptr for any other count.
 const FormaTablero* formaTablero(int partes);
 
+// Slot s (1..N from the left) of a row of N cubes: x = W/N * (s - 0.5), y = H/3.
+float xCasilla(int partes, int casilla);
+float yCasilla();
+
 // The order check, for any N and also when two cubes share an x: the largest
 // k (0..N) such that each of parts 1..k stands strictly left of every later
 // part. x[i] is the x of part i + 1. With distinct x values it is the number

@@ -6,7 +6,6 @@
 
 #include "escena.h"
 #include "filas.h"
-#include "levels/definicion.h"
 #include "levels/formatablero.h"
 
 using nivel::Partida;
@@ -191,7 +190,7 @@ protected:
         orden = f.orden;
         n = static_cast<int>(orden.size());
     }
-    float xCasilla(int s) const { return static_cast<float>(tambolo::xRanura(n, s)); }
+    float xCasilla(int s) const { return tambolo::xCasilla(n, s); }
     bool enCasilla(int parte) {
         for (int s = 1; s <= n; ++s)
             if (std::fabs(p.cubo(parte).x() - xCasilla(s)) < 0.01f && std::fabs(p.cubo(parte).y() - nivel::kYFila) < 0.01f)
