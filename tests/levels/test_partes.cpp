@@ -279,3 +279,26 @@ TEST(Capas, CubesHighlightsAndPortraitsInDrawingOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the win on, no contact of any two cubes writes a flag or lights a
+// highlight, the pairs of the last parts included.
+TEST(Victoria, AfterTheWinNoContactLightsAnything) {
+    for (const tambolo::DefinicionNivel* d : {&kNivel21, &kNivel36}) {
+        const int n = d->numeropartes;
+        Partida p;
+        nivel::entrarFila(p, *d);
+        ASSERT_GT(p.resolver(n), 0);
+        const double desde = p.ahora();
+        nivel::actuar(p);
+        nivel::cortar(p);
+        ASSERT_TRUE(p.esperarEvento("aplauso.mp3", 3000, desde));
+        p.hastaMs(p.tiempo("aplauso.mp3", desde) + 3000 + 100);  // on the results
+        for (int k : {1, n - 1}) p.cubo(k).setPosition(p.cubo(k + 1).x() - 20, nivel::kYFila);
+        p.paso(3);
+        for (int k = 1; k <= n; ++k) EXPECT_EQ(p.alpha("brillopieza" + std::to_string(k)), 0) << n << " " << k;
+    }
+}
+
+}  // namespace
