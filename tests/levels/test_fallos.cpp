@@ -1,7 +1,6 @@
 // Mended faults, each shown by what the player would see or hear.
 #include <gtest/gtest.h>
 
-#include "filas.h"
 #include "jugadas.h"
 #include "shell/juego.h"
 
@@ -59,23 +58,19 @@ TEST(Fallos, TiedCubesStillEndInBoos) {
 TEST(Fallos, ContactEndingOffTheBoardKeepsTheCubesHidden) {
     enum class Tras { Director, Panel };
     struct Fila {
-        const tambolo::DefinicionNivel* fila;  // nullptr: level 2
-        int n, dejada, otra;
+        int nivel, n, dejada, otra;
     } filas[] = {
         // Part 1 (x 896) dropped on part 3 (x 128): part 3 slides across parts
         // 4 and 2 for 1152 ms, touching and leaving each.
-        {nullptr, 4, 1, 3},
+        {2, 4, 1, 3},
         // Part 3 (x 960) dropped on part 8 (x 64): part 8 slides across the
         // other six for 1344 ms.
-        {&nivel::kNivel36, 8, 3, 8},
+        {36, 8, 3, 8},
     };
     for (const Fila& f : filas)
         for (Tras tras : {Tras::Director, Tras::Panel}) {
             Partida p;
-            if (f.fila)
-                nivel::entrarFila(p, *f.fila);
-            else
-                p.entrar(2);
+            p.entrar(f.nivel);
             p.arrastrar(f.dejada, p.cubo(f.otra).x(), nivel::kYFila);
             if (tras == Tras::Director)
                 p.tap(nivel::kXDirector, nivel::kYDirector);

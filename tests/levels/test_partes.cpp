@@ -1,33 +1,29 @@
-// Six and eight parts: the same scene with the rows of levels 21 and 36.
+// Six and eight parts: the same scene with the rows of levels 21 and 36: what
+// the part count changes, and the last level's own difference.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "filas.h"
 #include "jugadas.h"
-#include "levels/escenanivel.h"
+#include "levels/definicion.h"
 #include "shell/juego.h"
 
 using nivel::Partida;
 
 namespace {
 
-using nivel::fila;
-using nivel::kNivel21;
-using nivel::kNivel36;
-
 struct Caso {
-    const tambolo::DefinicionNivel* fila;
+    int nivel;
     const char* entera;
 };
 
 class Partes : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Partes, RowHighlightsRunsAndWholePiece) {
-    const tambolo::DefinicionNivel& d = *GetParam().fila;
+    const tambolo::DefinicionNivel& d = *tambolo::definicionnivel(GetParam().nivel);
     const int n = d.numeropartes;
     Partida p;
-    nivel::entrarFila(p, d);
+    p.entrar(d.numeronivel);
     for (int s = 1; s <= n; ++s)
         EXPECT_FLOAT_EQ(p.cubo(d.ordeninicial[s - 1]).x(), 1024.0f / n * (s - 0.5f)) << s;
     // A cube held over its neighbour lights the pair, whichever listener owns it.
@@ -76,9 +72,9 @@ TEST_P(Partes, RowHighlightsRunsAndWholePiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeisYOcho, Partes,
-                         ::testing::Values(Caso{&kNivel21, "nivel21_parte010203040506.mp3"},
-                                           Caso{&kNivel36, "nivel36_parte0102030405060708.mp3"}),
-                         [](const auto& i) { return "nivel" + std::to_string(i.param.fila->numeronivel); });
+                         ::testing::Values(Caso{21, "nivel21_parte010203040506.mp3"},
+                                           Caso{36, "nivel36_parte0102030405060708.mp3"}),
+                         [](const auto& i) { return "nivel" + std::to_string(i.param.nivel); });
 
 }  // namespace
 
@@ -86,11 +82,6 @@ namespace {
 
 // The last level starts the unlock sound twice, together, for the last four thresholds.
 TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
-    static const tambolo::DefinicionNivel kNivel40 = [] {
-        tambolo::DefinicionNivel d = fila(40, {2, 4, 3, 1, 3, 4, 1, 2}, {8, 6, 7, 1, 5, 2, 4, 3}, 30000);
-        d.nivelsiguiente = 1;
-        return d;
-    }();
     struct Caso {
         const char* total;
         int sonidos;
@@ -99,16 +90,8 @@ TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
         nivel::Opciones o;
         o.almacen = {{"estrellastotales_st.txt", c.total}};
         Partida p(o);
-        nivel::entrarFila(p, kNivel40);
-        for (int k = 1; k <= 8; ++k) {
-            const float x = 1024.0f / 8 * (k - 0.5f);
-            if (std::fabs(p.cubo(k).x() - x) < 0.5f) continue;
-            for (int q = 1; q <= 8; ++q)
-                if (std::fabs(p.cubo(q).x() - x) < 0.5f) {
-                    p.intercambiar(k, q);
-                    break;
-                }
-        }
+        p.entrar(40);
+        ASSERT_GT(p.resolver(8), 0);
         const double desde = p.ahora();
         nivel::actuar(p);
         nivel::cortar(p);
@@ -137,15 +120,15 @@ TEST(SonidosNivel, EachBoardLoadsItsRecordingsInOrder) {
                                               "sfx_aplauso01.mp3", "sfx_aplauso02.mp3", "sfx_aplauso03.mp3"};
     const std::vector<std::string> comunes = {"nosound.mp3", "abucheo.mp3", "aplauso.mp3"};
     struct Caso {
-        const tambolo::DefinicionNivel* fila;
+        int nivel;
         bool gameover;  // the Game Over sound, which only level 1 plays
         std::vector<std::string> grabaciones;
     } casos[] = {
-        {&kNivel21, true,
+        {21, true,
          {"nivel21_parte01.mp3", "nivel21_parte02.mp3", "nivel21_parte03.mp3", "nivel21_parte04.mp3",
           "nivel21_parte05.mp3", "nivel21_parte06.mp3", "nivel21_parte010203040506.mp3", "nivel21_parte01020304.mp3",
           "nivel21_parte010203.mp3", "nivel21_parte0102.mp3", "nivel21_parte01.mp3"}},
-        {&kNivel36, false,
+        {36, false,
          {"nivel36_parte01.mp3", "nivel36_parte02.mp3", "nivel36_parte03.mp3", "nivel36_parte04.mp3",
           "nivel36_parte05.mp3", "nivel36_parte06.mp3", "nivel36_parte07.mp3", "nivel36_parte08.mp3",
           "nivel36_parte0102030405060708.mp3", "nivel36_parte010203040506.mp3", "nivel36_parte0102030405.mp3",
@@ -160,14 +143,14 @@ TEST(SonidosNivel, EachBoardLoadsItsRecordingsInOrder) {
         o.sinArchivos = esperados;
         o.sinArchivos.push_back("sfx_gameover.mp3");
         Partida p(o);
-        nivel::entrarFila(p, *c.fila);
+        p.entrar(c.nivel);
         std::vector<std::string> pedidos;
         const std::string marca = "missing sound file: ";
         for (const nivel::Evento& ev : p.eventos) {
             const auto i = ev.texto.find(marca);
             if (i != std::string::npos) pedidos.push_back(ev.texto.substr(i + marca.size()));
         }
-        EXPECT_EQ(pedidos, esperados) << c.fila->numeronivel;
+        EXPECT_EQ(pedidos, esperados) << c.nivel;
     }
 }
 
@@ -179,26 +162,21 @@ namespace {
 // six parts on; the four-part scene keeps it on until above 60.
 TEST(LucesPiso, SixtyStarsPutBothOutFromSixParts) {
     struct Caso {
-        const tambolo::DefinicionNivel* fila;  // nullptr: level 2
+        int nivel;
         const char* total;
         float luz1, luz2;
     } casos[] = {
-        {nullptr, "60", 0, 1}, {&kNivel21, "60", 0, 0}, {&kNivel36, "60", 0, 0},
-        {&kNivel36, "59", 0, 1}, {&kNivel36, "20", 1, 0}, {&kNivel21, "21", 0, 1},
+        {2, "60", 0, 1}, {21, "60", 0, 0}, {36, "60", 0, 0}, {36, "59", 0, 1}, {36, "20", 1, 0}, {21, "21", 0, 1},
     };
     for (const Caso& c : casos) {
         nivel::Opciones o;
         o.almacen = {{"estrellastotales_st.txt", c.total}};
         Partida p(o);
-        if (c.fila)
-            nivel::entrarFila(p, *c.fila);
-        else
-            p.entrar(2);
+        p.entrar(c.nivel);
         p.tap(nivel::kXDirector, nivel::kYDirector);
         p.paso();
-        const int n = c.fila ? c.fila->numeronivel : 2;
-        EXPECT_EQ(p.alpha("luzpiso01"), c.luz1) << n << " " << c.total;
-        EXPECT_EQ(p.alpha("luzpiso02"), c.luz2) << n << " " << c.total;
+        EXPECT_EQ(p.alpha("luzpiso01"), c.luz1) << c.nivel << " " << c.total;
+        EXPECT_EQ(p.alpha("luzpiso02"), c.luz2) << c.nivel << " " << c.total;
     }
 }
 
@@ -206,7 +184,7 @@ TEST(LucesPiso, SixtyStarsPutBothOutFromSixParts) {
 // own that touches, so up to four pairs glow in one frame.
 TEST(Brillos, EachListenerLightsItsFirstTouchingPair) {
     Partida p;
-    nivel::entrarFila(p, kNivel36);
+    p.entrar(36);
     // Pairs 1-2, 3-4, 5-6 and 7-8 made to touch, each pair on its own spot.
     const float sitio[4][2] = {{150, 500}, {400, 500}, {650, 500}, {900, 500}};
     for (int par = 0; par < 4; ++par) {
@@ -247,15 +225,10 @@ TEST(Capas, CubesHighlightsAndPortraitsInDrawingOrder) {
                               "flauta",       "oboe",     "flautin",  "corno_ingles", "fagot",  "celesta",
                               "contrafagot",  "trombon",  "trompeta", "trompa",   "tuba",       "platos",
                               "bombo",        "triangulo", "timbal",  "vocalone"};
-    for (const tambolo::DefinicionNivel* d : {&kNivel21, &kNivel36, static_cast<const tambolo::DefinicionNivel*>(nullptr)}) {
+    for (int nivelN : {2, 21, 36}) {
         Partida p;
-        int n = 4;
-        if (d) {
-            nivel::entrarFila(p, *d);
-            n = d->numeropartes;
-        } else {
-            p.entrar(2);
-        }
+        p.entrar(nivelN);
+        const int n = tambolo::definicionnivel(nivelN)->numeropartes;
         std::vector<std::string> esperados = {"textotitulo"};
         for (const char* cosa : {"cubopieza", "brillopieza"})
             for (int k = 1; k <= n; ++k) esperados.push_back(cosa + std::to_string(k));
@@ -285,10 +258,10 @@ namespace {
 // From the win on, no contact of any two cubes writes a flag or lights a
 // highlight, the pairs of the last parts included.
 TEST(Victoria, AfterTheWinNoContactLightsAnything) {
-    for (const tambolo::DefinicionNivel* d : {&kNivel21, &kNivel36}) {
-        const int n = d->numeropartes;
+    for (int nivelN : {21, 36}) {
+        const int n = tambolo::definicionnivel(nivelN)->numeropartes;
         Partida p;
-        nivel::entrarFila(p, *d);
+        p.entrar(nivelN);
         ASSERT_GT(p.resolver(n), 0);
         const double desde = p.ahora();
         nivel::actuar(p);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "escena.h"
-#include "filas.h"
 #include "levels/formatablero.h"
 
 using nivel::Partida;
@@ -170,9 +169,8 @@ TEST_F(Tablero, ATouchBegunOffTheCubesMovesNothingAndPlaysNothing) {
 // exchanges the two parts' slots, also while a slide is still under way.
 struct Fila {
     int nivel;
-    const tambolo::DefinicionNivel* fila;  // nullptr: the game's own row
-    std::vector<int> orden;                // parts in slots 1..N at the start
-    int a;                                 // a part that swaps with part 1 first
+    std::vector<int> orden;  // parts in slots 1..N at the start
+    int a;                   // a part that swaps with part 1 first
 };
 void PrintTo(const Fila& f, std::ostream* os) { *os << "nivel" << f.nivel; }
 
@@ -183,10 +181,7 @@ protected:
     std::vector<int> orden;
     void SetUp() override {
         const Fila& f = GetParam();
-        if (f.fila)
-            nivel::entrarFila(p, *f.fila);
-        else
-            p.entrar(f.nivel);
+        p.entrar(f.nivel);
         orden = f.orden;
         n = static_cast<int>(orden.size());
     }
@@ -280,8 +275,7 @@ TEST_P(Casillas, DropOnAPartnerComingBackFromTheOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroYOcho, Casillas,
-                         ::testing::Values(Fila{2, nullptr, {3, 4, 2, 1}, 2},
-                                           Fila{36, &nivel::kNivel36, {8, 6, 7, 1, 5, 2, 4, 3}, 3}),
+                         ::testing::Values(Fila{2, {3, 4, 2, 1}, 2}, Fila{36, {8, 6, 7, 1, 5, 2, 4, 3}, 3}),
                          [](const auto& i) { return "nivel" + std::to_string(i.param.nivel); });
 
 }  // namespace
