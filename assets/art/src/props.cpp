@@ -628,7 +628,12 @@ void addProps(std::vector<Imagen>& out) {
                        noteSymbol(cr, 60, 110, 28, rgb(0x8a1420));
                    }});
     out.push_back({"credits.png", 440, 1800, [](cairo_t* cr) {
-                       scroll(cr, 440, 1800);
+                       // an upright scroll: the title scroll turned a quarter, rolled at the top and bottom
+                       cairo_save(cr);
+                       cairo_translate(cr, 440, 0);
+                       cairo_rotate(cr, PI / 2);
+                       scroll(cr, 1800, 440);
+                       cairo_restore(cr);
                        struct L { const char* t; double size; bool bold; };
                        const L lines[] = {{"TAMBOLO", 54, true}, {"", 30, false},
                                           {"Idea y programa", 26, false}, {"Pelmorth", 36, true}, {"", 30, false},
@@ -643,7 +648,9 @@ void addProps(std::vector<Imagen>& out) {
                            if (*l.t) text(cr, l.t, 220, y, l.size, rgb(0x4a2a10), l.bold);
                            y += l.size * 2.1;
                        }
-                       for (int i = 0; i < 6; ++i) noteSymbol(cr, 120 + (i % 3) * 100, 1250 + i * 70, 40, rgb(0x8a1420, 0.8));
+                       // the notes dance below the last line, clear of the text and above the lower roll
+                       for (int i = 0; i < 6; ++i)
+                           noteSymbol(cr, 130 + (i % 3) * 90, y + 40 + (i / 3) * 90 + (i % 2) * 30, 40, rgb(0x8a1420, 0.8));
                    }});
     // --- the level ---------------------------------------------------------
     out.push_back({"pergamino_arriba.png", 980, 110, [](cairo_t* cr) { scroll(cr, 980, 110); }});
