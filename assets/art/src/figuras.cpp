@@ -216,7 +216,7 @@ const std::map<std::string, Extent>& extents() {
     static const std::map<std::string, Extent> e = {
         {"arpa", {0, 100, -20}},       {"bombo", {-10, 190, 20}},     {"celesta", {-45, 100, 30}},
         {"chelo", {-10, 110, 0}},      {"clarinete", {0, 112, 0}},    {"clavecin", {-40, 100, 20}},
-        {"contrabajo", {-5, 130, -50}}, {"contrafagot", {0, 132, -74}}, {"corno_ingles", {0, 100, 0}},
+        {"contrabajo", {-5, 130, -50}}, {"contrafagot", {0, 136, -76}}, {"corno_ingles", {0, 100, 0}},
         {"fagot", {0, 112, -55}},    {"flauta", {0, 160, 30}},      {"flautin", {0, 110, 0}},
         {"oboe", {0, 100, 0}},         {"platos", {-15, 115, 0}},     {"timbal", {-60, 160, 40}},
         {"triangulo", {0, 110, 0}},    {"trombon", {-40, 280, 10}},   {"trompa", {-10, 110, 0}},
@@ -276,7 +276,7 @@ void woodwindDown(cairo_t* cr, const Player& p, const std::string& u, double t) 
     const double sn = std::sin(t * 2 * PI);
     const bool oboe = u == "oboe", clarinet = u == "clarinete";
     const double a = (oboe ? 0.12 : clarinet ? 0.42 : 0.08) + 0.03 * sn;  // from the vertical
-    const double len = oboe ? 66 : clarinet ? 84 : 88;
+    const double len = oboe ? 64 : clarinet ? 84 : 92;
     double x0 = 50 + p.sway, y0 = 34;
     if (!oboe && !clarinet) {
         // the crook: a silver bend from the lips to the top of the body
@@ -315,9 +315,9 @@ void woodwindDown(cairo_t* cr, const Player& p, const std::string& u, double t) 
         cairo_fill(cr);
     } else {
         pipe(cr, x0, y0, x1, y1, 6, 7, wood);
-        circle(cr, x1 + 4 * std::sin(a), y1 + 4 * std::cos(a), 8.5);  // the bulb
+        circle(cr, x1 + 5 * std::sin(a), y1 + 5 * std::cos(a), 10);  // the bulb
         fillR(cr, x1 - 3, y1, 10, lighter(wood, 0.35), darker(wood, 0.5));
-        ellipse(cr, x1 + 11 * std::sin(a), y1 + 11 * std::cos(a), 3.5, 1.8);
+        ellipse(cr, x1 + 13.5 * std::sin(a), y1 + 13.5 * std::cos(a), 3.5, 1.8);
         set(cr, rgb(0x1a0a04));
         cairo_fill(cr);
     }
@@ -357,18 +357,18 @@ void bassoon(cairo_t* cr, const Player& p, bool contra, double t) {
     limb(cr, cx, 170, cx, 200, 2.5, rgb(0x707070));  // spike
     armOnly(cr, p, false, cx - 10, 78, -1);
     armOnly(cr, p, true, cx - 10, 112, 1);
-    pipe(cr, cx - 8, 172, cx - 8, -30, 13, 13, wood);
-    pipe(cr, cx + 8, 172, cx + 8, -50, 13, 13, wood);
-    roundRect(cr, cx - 16, 160, 32, 18, 6);  // the U-bend at the foot
-    fillH(cr, cx - 16, cx + 16, lighter(wood, 0.3), darker(wood, 0.6));
+    pipe(cr, cx - 9, 172, cx - 9, -30, 16, 16, wood);
+    pipe(cr, cx + 9, 172, cx + 9, -50, 16, 16, wood);
+    roundRect(cr, cx - 18, 160, 36, 20, 7);  // the U-bend at the foot
+    fillH(cr, cx - 18, cx + 18, lighter(wood, 0.3), darker(wood, 0.6));
     // the metal bell at the top, turned down
-    cairo_move_to(cr, cx + 2, -50);
-    cairo_curve_to(cr, cx + 4, -70, cx + 26, -70, cx + 26, -50);
-    stroke(cr, darker(kBrass, 0.9), 6);
-    cairo_move_to(cr, cx + 18, -46);
-    cairo_line_to(cr, cx + 34, -46);
-    cairo_line_to(cr, cx + 30, -56);
-    cairo_line_to(cr, cx + 22, -56);
+    cairo_move_to(cr, cx + 4, -50);
+    cairo_curve_to(cr, cx + 6, -72, cx + 28, -72, cx + 28, -52);
+    stroke(cr, darker(kBrass, 0.9), 8);
+    cairo_move_to(cr, cx + 16, -40);
+    cairo_line_to(cr, cx + 40, -40);
+    cairo_line_to(cr, cx + 33, -56);
+    cairo_line_to(cr, cx + 23, -56);
     cairo_close_path(cr);
     fillH(cr, cx + 18, cx + 34, darker(kBrass, 0.7), lighter(kBrass, 0.4));
     // the long crook, looping from the short tube's top to the lips
