@@ -75,6 +75,27 @@ void contactSheet(const std::vector<Imagen>& all, const fs::path& dir, const fs:
     cairo_surface_destroy(s);
 }
 
+// Frame `frame` (1-based) of a frame-table atlas as a sprite shows it: its frame
+// box centred on (x, y), mirrored about that centre when asked.
+void drawFrame(cairo_t* cr, const fs::path& dir, const std::string& unit, int frame, double x, double y,
+               bool mirror = false) {
+    const tambolo::UnidadFotogramas* u = tambolo::buscarUnidadFotogramas(unit);
+    const auto t = u->getSpriteSheetData();
+    const auto& f = t.frames[frame - 1];
+    cairo_surface_t* img = cairo_image_surface_create_from_png((dir / (unit + ".png")).c_str());
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    if (mirror) cairo_scale(cr, -1, 1);
+    double px = -f.spriteSourceSize.width / 2.0 + f.spriteColorRect.x;
+    double py = -f.spriteSourceSize.height / 2.0 + f.spriteColorRect.y;
+    cairo_rectangle(cr, px, py, f.spriteColorRect.width, f.spriteColorRect.height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, img, px - f.textureRect.x, py - f.textureRect.y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(img);
+}
+
 // A still of the stage with every player on frame 1, curtain open, to judge the
 // pictures together at their real places and sizes.
 void stagePreview(const fs::path& dir, const fs::path& out) {
@@ -94,21 +115,7 @@ void stagePreview(const fs::path& dir, const fs::path& out) {
         cairo_surface_destroy(img);
     };
     auto sprite = [&](const std::string& unit, double x, double y, int frame, bool mirror = false) {
-        const tambolo::UnidadFotogramas* u = tambolo::buscarUnidadFotogramas(unit);
-        const auto t = u->getSpriteSheetData();
-        const auto& f = t.frames[frame - 1];
-        cairo_surface_t* img = cairo_image_surface_create_from_png((dir / (unit + ".png")).c_str());
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        if (mirror) cairo_scale(cr, -1, 1);
-        double px = -f.spriteSourceSize.width / 2.0 + f.spriteColorRect.x;
-        double py = -f.spriteSourceSize.height / 2.0 + f.spriteColorRect.y;
-        cairo_rectangle(cr, px, py, f.spriteColorRect.width, f.spriteColorRect.height);
-        cairo_clip(cr);
-        cairo_set_source_surface(cr, img, px - f.textureRect.x, py - f.textureRect.y);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_surface_destroy(img);
+        drawFrame(cr, dir, unit, frame, x, y, mirror);
     };
     image("fondovacio.png", 512, 344, true);
     image("luzpiso02.png", 0, 0, false);
@@ -178,19 +185,8 @@ void lineUp(const fs::path& dir, const fs::path& out) {
     cairo_set_source_rgb(cr, 0.45, 0.3, 0.2);
     cairo_paint(cr);
     for (int i = 0; i < n; ++i) {
-        const tambolo::UnidadFotogramas* u = tambolo::buscarUnidadFotogramas(units[i]);
-        const auto t = u->getSpriteSheetData();
-        const auto& f = t.frames[0];
-        cairo_surface_t* img = cairo_image_surface_create_from_png((dir / (std::string(units[i]) + ".png")).c_str());
-        const double x = (i % cols) * cw + (cw - f.spriteSourceSize.width) / 2.0, y = (i / cols) * ch + 5;
-        const double px = x + f.spriteColorRect.x, py = y + f.spriteColorRect.y;
-        cairo_save(cr);
-        cairo_rectangle(cr, px, py, f.spriteColorRect.width, f.spriteColorRect.height);
-        cairo_clip(cr);
-        cairo_set_source_surface(cr, img, px - f.textureRect.x, py - f.textureRect.y);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_surface_destroy(img);
+        const auto box = tambolo::buscarUnidadFotogramas(units[i])->getSpriteSheetData().frames[0].spriteSourceSize;
+        drawFrame(cr, dir, units[i], 1, (i % cols) * cw + cw / 2.0, (i / cols) * ch + 5 + box.height / 2.0);
         cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, 14);
         cairo_set_source_rgb(cr, 1, 1, 1);
