@@ -150,7 +150,6 @@ TEST_P(Textos, EveryShellScreenTextFitsItsPlace) {
 
 TEST_P(Textos, EveryLevelSceneTextFitsItsPlace) {
     for (int n = 1; n <= tambolo::kNiveles; ++n) {
-        if (!p_.e().scenes().isRegistered(tambolo::nombreEscenaNivel(n))) continue;
         p_.entrar(n);
         ASSERT_EQ(p_.escena(), tambolo::nombreEscenaNivel(n));
         comprobarPantalla(tambolo::nombreEscenaNivel(n));
@@ -158,7 +157,7 @@ TEST_P(Textos, EveryLevelSceneTextFitsItsPlace) {
 }
 
 // Every row's title at its own size, in the top scroll where the level shows
-// it, whether or not the level's scene is built yet.
+// it.
 TEST_P(Textos, EveryTitleFitsTheTopScroll) {
     p_.entrar(1);
     const Rect lugar = escribible(p_.nodo("pergaminotitulo"), "pergaminotitulo");
@@ -174,7 +173,7 @@ TEST_P(Textos, EveryTitleFitsTheTopScroll) {
             << " does not fit " << describir(lugar);
         t.removeSelf();
     }
-    EXPECT_GE(filas, 20);
+    EXPECT_EQ(filas, tambolo::kNiveles);
 }
 
 // The unlock sentence of every musician, on the lower scroll of the results;
