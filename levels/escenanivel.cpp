@@ -935,8 +935,7 @@ void EscenaNivel::finalnivel() {
             for (int u : kUmbralesDobleAviso)
                 if (estrellastotalesprevias_ < u && u <= score_estrellastotales_)
                     e_.timers().performWithDelay(4500, [this] { tocar(sfx_desbloqueomusico_); });
-        textoaviso_.setText(es_ ? "¡Felicidades, has ganado " + musico->palabrasEs + "!"
-                                : "¡Congratulations, you win " + musico->palabrasEn + "!");
+        textoaviso_.setText(avisoDesbloqueo(*musico, es_));
         fundido(pergaminoaviso_, 1, 500, 5500);
         fundido(textoaviso_, 1, 500, 5500);
         auto it = retratomusico_.find(musico->codigo);
