@@ -1,0 +1,153 @@
+#include "levels/actuacion.h"
+
+#include "levels/cronologias.h"
+
+namespace tambolo {
+
+void Actuacion::construirEscenario(long totalEstrellas) {
+    escenario_ = std::make_unique<Escenario>(c_.e);
+    escenario_->construirFondoYOrquesta(c_.view, totalEstrellas, c_.n);
+}
+
+void Actuacion::construirFrente() {
+    telon_.construir(c_.e, c_.view, Telon::Colocacion::Escenario);
+    telon_.mostrarCerrado();
+    escenario_->construirFrenteYDirector(c_.view);
+    pergaminotitulo_ = c_.imagen("pergamino_arriba.png", "pergaminotitulo", kW / 2, 70, 0);
+    textotitulo_ = c_.texto(c_.es ? c_.fila.titulo.es : c_.fila.titulo.en, c_.fila.tamanotitulo, true,
+                            "textotitulo", kW / 2, 75, 0);
+}
+
+void Actuacion::armar() {
+    escenario_->director.addTapListener([this](const engine::TapEvent&) {
+        switch (tapDirector_) {
+            case TapDirector::Aparicion: aparicionorquesta(); return true;
+            case TapDirector::Stop: c_.e.audio().stopAll(); return true;  // stopmusic
+            default: return false;
+        }
+    });
+    tapDirector_ = TapDirector::Aparicion;
+}
+
+void Actuacion::liberar() {
+    if (escenario_) escenario_->liberar();
+}
+
+void Actuacion::retirarTap() {
+    if (tapDirector_ == TapDirector::Aparicion) tapDirector_ = TapDirector::Ninguno;
+}
+
+void Actuacion::devolverTap() { tapDirector_ = TapDirector::Aparicion; }
+
+void Actuacion::ocultarTitulo() {
+    c_.fundido(pergaminotitulo_, 0, 500);
+    c_.fundido(textotitulo_, 0, 500);
+}
+
+void Actuacion::aparicionorquesta() {
+    telon_.abrir();
+    escenario_->mostrarOrquesta();
+    tapDirector_ = TapDirector::Ninguno;
+    tablero_.fundir(0, kFundidoCubosApertura);
+    tablero_.activar(false);
+    c_.fase = Fase::Apertura;
+    for (const auto& m : kApertura) switch (m.paso) {
+            case PasoApertura::Grabacion: c_.temporizador(m.nota, m.ms, [this] { playmusic(); }); break;
+        }
+}
+
+void Actuacion::playmusic() {
+    if (tapDirector_ == TapDirector::Aparicion) tapDirector_ = TapDirector::Ninguno;
+    const int k = tramoCorrecto(tablero_.posiciones());
+    const bool entera = k >= c_.n - 1;  // parts 1..N-1 in order leave part N last
+    const engine::Id grabacion = k == 0 ? s_.nosound : s_.tramo.at(entera ? c_.n : k);
+    c_.fase = Fase::Actuacion;
+    grabacionSonando_ = true;
+    stopDirectorTimer_ = c_.temporizador("listenerStopDirector", 1, [this] { listenerStopDirector(); });
+    engine::PlayOptions o;
+    o.onComplete = [this, entera](const engine::SoundCompletion&) { finGrabacion(entera); };
+    c_.canalmusica = c_.e.audio().play(grabacion, o);
+    if (c_.canalmusica == 0) {  // no free channel: the outcome follows on the next frame
+        c_.e.timers().performWithDelay(1, [this, entera] { finGrabacion(entera); });
+    }
+    if (k > 0) escenario_->tocarOrquesta();
+}
+
+void Actuacion::listenerStopDirector() {
+    // Armed only while the recording still plays: a clip that has already
+    // ended must not leave a stop tap live through the boos.
+    if (grabacionSonando_ && c_.fase == Fase::Actuacion) tapDirector_ = TapDirector::Stop;
+}
+
+void Actuacion::finGrabacion(bool entera) {
+    if (!grabacionSonando_ || enlaces_.fuera()) return;
+    grabacionSonando_ = false;
+    c_.e.timers().cancel(stopDirectorTimer_);
+    if (tapDirector_ == TapDirector::Stop) tapDirector_ = TapDirector::Ninguno;
+    if (entera)
+        aplauso();
+    else
+        abucheo();
+}
+
+void Actuacion::aplauso() {
+    if (enlaces_.saliendo()) return;
+    c_.fase = Fase::Aplauso;
+    escenario_->saludo();
+    canalpublico_ = c_.tocar(s_.aplauso);
+    tapDirector_ = TapDirector::Ninguno;
+    c_.fundido(pergaminotitulo_, 1, 500);
+    c_.fundido(textotitulo_, 1, 500, 500);
+    for (const auto& m : kAplauso) switch (m.paso) {
+            case PasoAplauso::Resultados: c_.temporizador(m.nota, m.ms, [this] { enlaces_.resultados(); }); break;
+        }
+    escenario_->pausarOrquesta();
+}
+
+void Actuacion::abucheo() {
+    if (enlaces_.saliendo()) return;
+    canalpublico_ = c_.tocar(s_.abucheo);
+    tapDirector_ = TapDirector::Ninguno;
+    escenario_->pausarOrquesta();
+    const int k = intentos_.siguiente();
+    if (k == 0) {  // nothing left to spend: boos over a still stage
+        c_.fase = Fase::Perdido;
+        return;
+    }
+    const bool ultimo = k == 3;
+    escenario_->romperBatuta();
+    intentos_.romper(k, ultimo ? kRetiradaPiezasUltimo : kRetiradaPiezas);
+    c_.fase = ultimo ? Fase::Perdido : Fase::Abucheo;
+    for (const auto& m : kAbucheo) {
+        if ((m.cuando == Cuando::SoloUltimo && !ultimo) || (m.cuando == Cuando::NoUltimo && ultimo)) continue;
+        switch (m.paso) {
+            case PasoAbucheo::SonidoBatuta: c_.temporizador(m.nota, m.ms, [this] { c_.tocar(s_.batuta); }); break;
+            case PasoAbucheo::GameOver: c_.temporizador(m.nota, m.ms, [this] { enlaces_.gameOver(); }); break;
+            case PasoAbucheo::DirectorVuelve:
+                c_.temporizador(m.nota, m.ms, [this] { escenario_->directorVuelve(); });
+                break;
+            case PasoAbucheo::Desaparicion: c_.temporizador(m.nota, m.ms, [this] { desaparicionorquesta(); }); break;
+        }
+    }
+}
+
+void Actuacion::desaparicionorquesta() {
+    telon_.cerrar();
+    c_.temporizador("reactivacion", kReactivacion, [this] { reactivacion(); });
+}
+
+void Actuacion::reactivacion() {
+    c_.fase = Fase::Tablero;
+    tablero_.activar(true);
+    // Behind an open exit panel the board stays hidden; the cancel shows it.
+    if (enlaces_.panelAbierto()) return;
+    tablero_.fundir(1, 400);
+    tapDirector_ = TapDirector::Aparicion;
+}
+
+void Actuacion::fintiempoagotado() {
+    if (intentos_.agotar() == 3)
+        c_.temporizador("finyoufailed", kGameOverTrasAgotar, [this] { enlaces_.gameOver(); });
+}
+
+}  // namespace tambolo
