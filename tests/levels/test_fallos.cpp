@@ -170,3 +170,27 @@ TEST(Fallos, PanelOpenWhenAWinFollowsABudgetGameOverKeepsItsIcons) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level left straight for the menu and entered again while its module stays
+// loaded starts from a clean visit: its performance ends in a boo as at the
+// first visit, with three batons to spend.
+TEST(Fallos, LevelEnteredAgainWithoutUnloadingPlaysItsPerformance) {
+    Partida p;
+    p.entrar(2);
+    p.e().scenes().gotoScene("menu");
+    ASSERT_TRUE(p.esperarEscena("menu"));
+    ASSERT_TRUE(p.e().scenes().isLoaded("nivel02"));
+    p.e().scenes().gotoScene("nivel02");
+    ASSERT_TRUE(p.esperarEscena("nivel02"));
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(p.alpha("batuta" + std::to_string(s)), 1) << s;
+    const double desde = p.ahora();
+    nivel::actuar(p);  // the starting row: a wrong one
+    EXPECT_TRUE(p.esperarEvento("abucheo.mp3", 8000, desde));
+    p.esperar(2000);
+    EXPECT_EQ(p.alpha("batutarota3"), 1);
+    EXPECT_EQ(p.alpha("batutarota2"), 0);
+}
+
+}  // namespace
