@@ -20,24 +20,23 @@ void Actuacion::construirFrente() {
 
 void Actuacion::armar() {
     escenario_->director.addTapListener([this](const engine::TapEvent&) {
-        switch (tapDirector_) {
+        switch (tapDirector()) {
             case TapDirector::Aparicion: aparicionorquesta(); return true;
             case TapDirector::Stop: c_.e.audio().stopAll(); return true;  // stopmusic
             default: return false;
         }
     });
-    tapDirector_ = TapDirector::Aparicion;
+}
+
+Actuacion::TapDirector Actuacion::tapDirector() const {
+    if (c_.fase.es(Fase::Tablero) && !enlaces_.panelAbierto()) return TapDirector::Aparicion;
+    if (c_.fase.es(Fase::Actuacion) && stopArmado_) return TapDirector::Stop;
+    return TapDirector::Ninguno;
 }
 
 void Actuacion::liberar() {
     if (escenario_) escenario_->liberar();
 }
-
-void Actuacion::retirarTap() {
-    if (tapDirector_ == TapDirector::Aparicion) tapDirector_ = TapDirector::Ninguno;
-}
-
-void Actuacion::devolverTap() { tapDirector_ = TapDirector::Aparicion; }
 
 void Actuacion::ocultarTitulo() {
     c_.fundido(pergaminotitulo_, 0, 500);
@@ -47,21 +46,18 @@ void Actuacion::ocultarTitulo() {
 void Actuacion::aparicionorquesta() {
     telon_.abrir();
     escenario_->mostrarOrquesta();
-    tapDirector_ = TapDirector::Ninguno;
+    c_.fase.pasar(Suceso::TapDirector);
     tablero_.fundir(0, kFundidoCubosApertura);
-    tablero_.activar(false);
-    c_.fase = Fase::Apertura;
     for (const auto& m : kApertura) switch (m.paso) {
             case PasoApertura::Grabacion: c_.temporizador(m.nota, m.ms, [this] { playmusic(); }); break;
         }
 }
 
 void Actuacion::playmusic() {
-    if (tapDirector_ == TapDirector::Aparicion) tapDirector_ = TapDirector::Ninguno;
     const int k = tramoCorrecto(tablero_.posiciones());
     const bool entera = k >= c_.n - 1;  // parts 1..N-1 in order leave part N last
     const engine::Id grabacion = k == 0 ? s_.nosound : s_.tramo.at(entera ? c_.n : k);
-    c_.fase = Fase::Actuacion;
+    c_.fase.pasar(Suceso::Grabacion);
     grabacionSonando_ = true;
     stopDirectorTimer_ = c_.temporizador("listenerStopDirector", 1, [this] { listenerStopDirector(); });
     engine::PlayOptions o;
@@ -76,14 +72,14 @@ void Actuacion::playmusic() {
 void Actuacion::listenerStopDirector() {
     // Armed only while the recording still plays: a clip that has already
     // ended must not leave a stop tap live through the boos.
-    if (grabacionSonando_ && c_.fase == Fase::Actuacion) tapDirector_ = TapDirector::Stop;
+    if (grabacionSonando_ && c_.fase.es(Fase::Actuacion)) stopArmado_ = true;
 }
 
 void Actuacion::finGrabacion(bool entera) {
     if (!grabacionSonando_ || enlaces_.fuera()) return;
     grabacionSonando_ = false;
     c_.e.timers().cancel(stopDirectorTimer_);
-    if (tapDirector_ == TapDirector::Stop) tapDirector_ = TapDirector::Ninguno;
+    stopArmado_ = false;
     if (entera)
         aplauso();
     else
@@ -92,10 +88,9 @@ void Actuacion::finGrabacion(bool entera) {
 
 void Actuacion::aplauso() {
     if (enlaces_.saliendo()) return;
-    c_.fase = Fase::Aplauso;
+    c_.fase.pasar(Suceso::PiezaEntera);
     escenario_->saludo();
     canalpublico_ = c_.tocar(s_.aplauso);
-    tapDirector_ = TapDirector::Ninguno;
     c_.fundido(pergaminotitulo_, 1, 500);
     c_.fundido(textotitulo_, 1, 500, 500);
     for (const auto& m : kAplauso) switch (m.paso) {
@@ -107,17 +102,16 @@ void Actuacion::aplauso() {
 void Actuacion::abucheo() {
     if (enlaces_.saliendo()) return;
     canalpublico_ = c_.tocar(s_.abucheo);
-    tapDirector_ = TapDirector::Ninguno;
     escenario_->pausarOrquesta();
     const int k = intentos_.siguiente();
     if (k == 0) {  // nothing left to spend: boos over a still stage
-        c_.fase = Fase::Perdido;
+        c_.fase.pasar(Suceso::UltimoAbucheo);
         return;
     }
     const bool ultimo = k == 3;
     escenario_->romperBatuta();
     intentos_.romper(k, ultimo ? kRetiradaPiezasUltimo : kRetiradaPiezas);
-    c_.fase = ultimo ? Fase::Perdido : Fase::Abucheo;
+    c_.fase.pasar(ultimo ? Suceso::UltimoAbucheo : Suceso::Abucheo);
     for (const auto& m : kAbucheo) {
         if ((m.cuando == Cuando::SoloUltimo && !ultimo) || (m.cuando == Cuando::NoUltimo && ultimo)) continue;
         switch (m.paso) {
@@ -137,12 +131,10 @@ void Actuacion::desaparicionorquesta() {
 }
 
 void Actuacion::reactivacion() {
-    c_.fase = Fase::Tablero;
-    tablero_.activar(true);
+    c_.fase.pasar(Suceso::Reactivacion);
     // Behind an open exit panel the board stays hidden; the cancel shows it.
     if (enlaces_.panelAbierto()) return;
     tablero_.fundir(1, 400);
-    tapDirector_ = TapDirector::Aparicion;
 }
 
 void Actuacion::fintiempoagotado() {

@@ -36,16 +36,15 @@ public:
     void armar();
     void liberar();
 
-    // The exit panel takes the conductor's tap from the board and gives it back.
-    void retirarTap();
-    void devolverTap();
     void ocultarTitulo();
 
     // The budget ran out: a chance is spent with no boo.
     void fintiempoagotado();
 
     enum class TapDirector { Ninguno, Aparicion, Stop };
-    TapDirector tapDirector() const { return tapDirector_; }
+    // What the conductor's tap does now: a performance on the board with the
+    // panel closed, a stop once the recording has armed it.
+    TapDirector tapDirector() const;
 
 private:
     void aparicionorquesta();
@@ -65,7 +64,7 @@ private:
     std::unique_ptr<Escenario> escenario_;
     Telon telon_;
     engine::Node pergaminotitulo_, textotitulo_;
-    TapDirector tapDirector_ = TapDirector::Ninguno;
+    bool stopArmado_ = false;
     bool grabacionSonando_ = false;
     engine::Id stopDirectorTimer_ = engine::kNoId;
     int canalpublico_ = 0;

@@ -8,22 +8,12 @@
 
 #include "engine/engine.h"
 #include "levels/definicion.h"
+#include "levels/fases.h"
 #include "levels/formatablero.h"
 
 namespace tambolo {
 
 struct Juego;
-
-// The level's phases. The cubes are in play only on the board.
-enum class Fase {
-    Tablero,     // cubes shown and touchable, conductor starts a performance
-    Apertura,    // the 1400 ms between the conductor's tap and the recording
-    Actuacion,   // a recording plays
-    Aplauso,     // the win's applause, before the results
-    Abucheo,     // a boo's timeline, until the board comes back
-    Perdido,     // after a boo with no chance left: the stage stays open
-    Resultados,  // the results panel
-};
 
 struct ContextoNivel {
     ContextoNivel(engine::Engine& e, Juego& j, const DefinicionNivel& f, const FormaTablero* forma, int n, bool es,
@@ -37,7 +27,7 @@ struct ContextoNivel {
     int n;  // the part count, 0 for a row with no board shape
     bool es;
     engine::Node view;
-    Fase fase = Fase::Tablero;
+    Fases fase;
     // The music channel: a held cube's part, then the performance's recording.
     int canalmusica = 0;
 

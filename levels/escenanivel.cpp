@@ -60,7 +60,7 @@ private:
         bool fuera = false;     // the exit step has run
     };
 
-    bool tableroEnJuego() const { return v_->c.fase == Fase::Tablero && !v_->superposiciones.panelAbierto(); }
+    bool tableroEnJuego() const { return v_->c.fase.es(Fase::Tablero) && !v_->superposiciones.panelAbierto(); }
     void finalnivel();
     void finyoufailed();
     void salirDeNivel(const std::string& escena);
@@ -89,14 +89,11 @@ EscenaNivel::Visita::Visita(EscenaNivel& s, engine::Node view)
                   [&s] { s.siguientenivel(); }}),
       superposiciones(c, sonidos,
                       {[this] {
-                           actuacion.retirarTap();
                            tablero.mostrar(0);
                        },
                        [this] {
                            // The board comes back only if it is in play now.
-                           if (c.fase != Fase::Tablero) return;
-                           actuacion.devolverTap();
-                           tablero.mostrar(1);
+                           if (c.fase.es(Fase::Tablero)) tablero.mostrar(1);
                        },
                        [&s] { s.salirDeNivel("menu"); }, [&s] { s.reiniciarnivel(); }}) {}
 
@@ -135,19 +132,16 @@ void EscenaNivel::create(engine::Node view) {
     v.intentos.armarPresupuesto([this] { v_->actuacion.fintiempoagotado(); });
     v.tablero.armar();
     v.actuacion.armar();
-    v.c.fase = Fase::Tablero;
 }
 
 void EscenaNivel::finyoufailed() {
-    if (v_->resultados.empezados()) return;  // a win came first: its results stand
+    if (v_->c.fase.es(Fase::Resultados)) return;  // a win came first: its results stand
     v_->superposiciones.gameOver();
 }
 
 void EscenaNivel::finalnivel() {
     Visita& v = *v_;
-    if (v.resultados.empezados() || v.fuera) return;  // once per visit
-    v.resultados.empezar();
-    v.c.fase = Fase::Resultados;
+    if (v.fuera || !v.c.fase.pasar(Suceso::Resultados)) return;  // once per visit
     v.tablero.quitarContactos();
     v.actuacion.ocultarTitulo();
     v.resultados.velar();

@@ -29,9 +29,6 @@ public:
     // The buttons' press feedback and their taps (live once the results start).
     void armar();
 
-    bool empezados() const { return empezados_; }
-    // The results start: once per visit.
-    void empezar() { empezados_ = true; }
     void velar();      // the dimmer over the stage
     void desplegar();  // progress stored, panel unrolled, buttons on their way
     // Points from the budget left (`resto` ms, negative: none ran) less the penalty.
@@ -59,7 +56,6 @@ private:
     long score_estrellasnivel_ = 0, score_estrellastotales_ = 0, estrellastotalesprevias_ = 0;
     int estrellasganadas_ = 0;
     long puntostotalesnivel_ = 0, contador_ = 0;
-    bool empezados_ = false;
     bool tapResultados_ = false;
 };
 

@@ -187,12 +187,12 @@ void Superposiciones::salirmenusalida() {
     pressPausa_ = true;
     panelsalidano_.setScale(1, 1);
     click();
-    if (c_.fase != Fase::Resultados) tapPausa_ = true;
+    if (!c_.fase.es(Fase::Resultados)) tapPausa_ = true;
     panelAbierto_ = false;
     c_.fundido(panelsalida_, 0, 100);
     c_.fundido(panelsalidatexto_, 0, 100);
     accionAceptar_ = accionCancelar_ = Accion::Ninguna;
-    if (gameOver_ && c_.fase != Fase::Resultados) {
+    if (gameOver_ && !c_.fase.es(Fase::Resultados)) {
         // Back to the Game Over as it stood when the panel opened.
         c_.e.transitions().cancelAllOf(panelsalidasi_);
         c_.e.transitions().cancelAllOf(panelsalidano_);

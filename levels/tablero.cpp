@@ -43,7 +43,6 @@ void Tablero::construir() {
 
 void Tablero::armar() {
     const int n = c_.n;
-    activos_ = true;
     for (int k = 1; k <= n; ++k)
         cubopieza_[k].addTouchListener([this, k](const TouchEvent& ev) { return movercubo(k, ev); });
     for (size_t g = 0; g < c_.forma->gruposBrillo.size(); ++g)
@@ -122,7 +121,7 @@ void Tablero::deslizarACasilla(int k, Deslizamiento tipo) {
 }
 
 bool Tablero::movercubo(int k, const TouchEvent& ev) {
-    if (!activos_) return false;
+    if (!c_.fase.es(Fase::Tablero)) return false;  // the cubes are in play only on the board
     Node cubo = cubopieza_[k];
     switch (ev.phase) {
         case TouchPhase::Began:

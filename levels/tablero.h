@@ -27,8 +27,6 @@ public:
     // contact handlers `controlI_J` on cube I, J ascending.
     void armar();
 
-    // Whether the cubes take touches.
-    void activar(bool si) { activos_ = si; }
     void mostrar(float alpha);                // at once, stopping any fade
     void fundir(float alpha, double ms);      // fades every cube
     std::vector<float> posiciones() const;    // x of parts 1..N
@@ -61,7 +59,6 @@ private:
     std::array<bool, kPartesMaximas + 1> isFocus_{};
     std::vector<engine::Id> brillosIds_;
     float factorvelocidad_ = 1.5f;
-    bool activos_ = true;
 };
 
 }  // namespace tambolo
