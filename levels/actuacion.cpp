@@ -48,9 +48,8 @@ void Actuacion::aparicionorquesta() {
     escenario_->mostrarOrquesta();
     c_.fase.pasar(Suceso::TapDirector);
     tablero_.fundir(0, kFundidoCubosApertura);
-    for (const auto& m : kApertura) switch (m.paso) {
-            case PasoApertura::Grabacion: c_.temporizador(m.nota, m.ms, [this] { playmusic(); }); break;
-        }
+    const auto& grabacion = en(kApertura, PasoApertura::Grabacion);
+    c_.temporizador(grabacion.nota, grabacion.ms, [this] { playmusic(); });
 }
 
 void Actuacion::playmusic() {
@@ -93,9 +92,8 @@ void Actuacion::aplauso() {
     canalpublico_ = c_.tocar(s_.aplauso);
     c_.fundido(pergaminotitulo_, 1, 500);
     c_.fundido(textotitulo_, 1, 500, 500);
-    for (const auto& m : kAplauso) switch (m.paso) {
-            case PasoAplauso::Resultados: c_.temporizador(m.nota, m.ms, [this] { enlaces_.resultados(); }); break;
-        }
+    const auto& resultados = en(kAplauso, PasoAplauso::Resultados);
+    c_.temporizador(resultados.nota, resultados.ms, [this] { enlaces_.resultados(); });
     escenario_->pausarOrquesta();
 }
 

@@ -11,6 +11,14 @@ struct Momento {
     const char* nota;  // the name the step's timer is noted under
 };
 
+// The moment of `paso` in `tabla`.
+template <typename Paso, unsigned long N>
+constexpr const Momento<Paso>& en(const Momento<Paso> (&tabla)[N], Paso paso) {
+    for (const auto& m : tabla)
+        if (m.paso == paso) return m;
+    return tabla[0];
+}
+
 // The conductor's tap: the curtain opens, the musicians show, the cubes fade
 // out over 400 ms; the row is read and its recording starts at 1400 ms.
 enum class PasoApertura { Grabacion };

@@ -137,21 +137,14 @@ void Resultados::puntuar(double resto, long penalizacion) {
     const long long m = fila.puntosmaximos;
     estrellasganadas_ = puntos * 10 >= 9 * m ? 3 : puntos * 10 >= 7 * m ? 2 : puntos * 10 >= 5 * m ? 1 : 0;
     reglaEstrellas(nivel, estrellasganadas_, &score_estrellasnivel_, &score_estrellastotales_);
-    const MiembroPlantilla* musico = musicoDesbloqueado(estrellastotalesprevias_, score_estrellastotales_);
-    for (const auto& paso : kResultados) switch (paso.paso) {
-            case PasoResultados::Contador:
-                break;  // started last, below
-            case PasoResultados::SonidoDesbloqueo:
-                if (!musico) break;
-                c_.temporizador(paso.nota, paso.ms, [this] { c_.tocar(s_.desbloqueomusico); });
-                if (nivel == kNivelDobleAviso)
-                    for (int u : kUmbralesDobleAviso)
-                        if (estrellastotalesprevias_ < u && u <= score_estrellastotales_)
-                            c_.e.timers().performWithDelay(paso.ms, [this] { c_.tocar(s_.desbloqueomusico); });
-                break;
-        }
     // The unlock notice.
-    if (musico) {
+    if (const MiembroPlantilla* musico = musicoDesbloqueado(estrellastotalesprevias_, score_estrellastotales_)) {
+        const auto& sonido = en(kResultados, PasoResultados::SonidoDesbloqueo);
+        c_.temporizador(sonido.nota, sonido.ms, [this] { c_.tocar(s_.desbloqueomusico); });
+        if (nivel == kNivelDobleAviso)
+            for (int u : kUmbralesDobleAviso)
+                if (estrellastotalesprevias_ < u && u <= score_estrellastotales_)
+                    c_.e.timers().performWithDelay(sonido.ms, [this] { c_.tocar(s_.desbloqueomusico); });
         textoaviso_.setText(c_.es ? "¡Felicidades, has ganado " + musico->palabrasEs + "!"
                                   : "¡Congratulations, you win " + musico->palabrasEn + "!");
         c_.fundido(pergaminoaviso_, 1, 500, kAvisoDesde);
@@ -159,9 +152,8 @@ void Resultados::puntuar(double resto, long penalizacion) {
         auto it = retratomusico_.find(musico->codigo);
         if (it != retratomusico_.end()) c_.fundido(it->second, 1, 500, kRetratoDesde);
     }
-    for (const auto& paso : kResultados)
-        if (paso.paso == PasoResultados::Contador)
-            c_.temporizador(paso.nota, paso.ms, [this] { puntosyestrellas(); });
+    const auto& contador = en(kResultados, PasoResultados::Contador);
+    c_.temporizador(contador.nota, contador.ms, [this] { puntosyestrellas(); });
 }
 
 void Resultados::puntosyestrellas() {
