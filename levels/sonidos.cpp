@@ -22,23 +22,18 @@ void SonidosNivel::cargarPropios(ContextoNivel& c) {
     auto& audio = c.e.audio();
     const int nivel = c.fila.numeronivel, n = c.n;
     for (int k = 1; k <= n; ++k) parte[k] = audio.loadSound(archivoParte(nivel, k));
-    // Runs of 1 .. N-2 parts from part 1 and the whole piece; a run of one
-    // part is part 1's file loaded again as a sound of its own.
-    tramo[n] = audio.loadSound(archivoTramo(nivel, n));
-    for (int k = n - 2; k >= 2; --k) tramo[k] = audio.loadSound(archivoTramo(nivel, k));
-    tramo[1] = audio.loadSound(archivoParte(nivel, 1));
+    // A run of one part is part 1's file loaded again as a sound of its own.
+    for (int k : c.forma->tramos) tramo[k] = audio.loadSound(k == 1 ? archivoParte(nivel, 1) : archivoTramo(nivel, k));
     nosound = audio.loadSound("nosound.mp3");
     abucheo = audio.loadSound("abucheo.mp3");
     aplauso = audio.loadSound("aplauso.mp3");
 }
 
 void SonidosNivel::liberar(ContextoNivel& c) {
-    const int n = c.n;
     std::vector<engine::Id*> orden;
-    for (int k = 1; k <= n; ++k) orden.push_back(&parte[k]);
-    if (tramo.count(n)) orden.push_back(&tramo[n]);
-    for (int k = n - 2; k >= 1; --k)
-        if (tramo.count(k)) orden.push_back(&tramo[k]);
+    for (int k = 1; k <= c.n; ++k) orden.push_back(&parte[k]);
+    if (c.forma)
+        for (int k : c.forma->tramos) orden.push_back(&tramo[k]);
     for (engine::Id* s : {&nosound, &abucheo, &aplauso, &roll, &star01, &desbloqueomusico, &batuta,
                           &aplausoFinal[0], &aplausoFinal[1], &aplausoFinal[2], &aplausoFinal[3], &gameover})
         orden.push_back(s);

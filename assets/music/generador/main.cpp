@@ -20,6 +20,7 @@
 #include "efectos.h"
 #include "pcm.h"
 #include "levels/definicion.h"
+#include "levels/formatablero.h"
 #include "levels/nombres.h"
 
 namespace musica {
@@ -225,8 +226,8 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
     // parts cannot happen (the last part is then in place too) and a run of
     // one is part 1's file.
     Pcm tramo;
-    for (int k = 2; k <= n; ++k) {
-        if (k > n - 2 && k != n) continue;
+    for (int k : tambolo::formaTablero(n)->tramos) {
+        if (k == 1) continue;
         tramo = slice(todo, 0, corte[k]);
         fadeIn(tramo, fundido);
         fadeOut(tramo, k == n ? std::size_t(kRate) / 4 : fundido);
