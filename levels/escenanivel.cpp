@@ -27,8 +27,8 @@ namespace {
 
 class EscenaNivel : public engine::Scene {
 public:
-    EscenaNivel(engine::Engine& e, const DefinicionNivel& fila)
-        : e_(e), fila_(fila), forma_(formaTablero(fila.numeropartes)), n_(fila.numeropartes) {
+    EscenaNivel(engine::Engine& e, Juego& j, const DefinicionNivel& fila)
+        : e_(e), j_(j), fila_(fila), forma_(formaTablero(fila.numeropartes)), n_(fila.numeropartes) {
         // Module set-up, run again at every entry (the loading scenes unload
         // every level first).
         e_.scenes().setPurgeOnSceneChange(true);
@@ -68,6 +68,7 @@ private:
     void siguientenivel();
 
     engine::Engine& e_;
+    Juego& j_;
     const DefinicionNivel& fila_;
     const FormaTablero* forma_;
     int n_;
@@ -76,7 +77,7 @@ private:
 };
 
 EscenaNivel::Visita::Visita(EscenaNivel& s, engine::Node view)
-    : c(s.e_, juego(), s.fila_, s.forma_, s.n_, s.es_, view),
+    : c(s.e_, s.j_, s.fila_, s.forma_, s.n_, s.es_, view),
       intentos(c),
       tablero(c, sonidos,
               {[this] { intentos.reanudarEscucha(); }, [this] { intentos.pausarEscucha(); },
@@ -104,8 +105,8 @@ void EscenaNivel::create(engine::Node view) {
     Visita& v = *v_;
 
     // 1-2. Fresh handle tables.
-    juego().timerStash.clear();
-    juego().transitionStash.clear();
+    j_.timerStash.clear();
+    j_.transitionStash.clear();
 
     // 3. Effect sounds.
     v.sonidos.cargarEfectos(v.c);
@@ -164,14 +165,14 @@ void EscenaNivel::reiniciarnivel() {
     v_->c.tocar(v_->sonidos.button);
     v_->resultados.oscurecer();
     v_->superposiciones.cubrir();
-    juego().score.iranivel = textoRuta(fila_.numeronivel);
+    j_.score.iranivel = textoRuta(fila_.numeronivel);
     e_.scenes().gotoScene("cargandonivel");
 }
 
 void EscenaNivel::siguientenivel() {
     e_.audio().stopAll();
     v_->c.tocar(v_->sonidos.button);
-    juego().score.iranivel = textoRuta(fila_.nivelsiguiente);
+    j_.score.iranivel = textoRuta(fila_.nivelsiguiente);
     engine::SceneChange c;
     c.timeMs = 500;
     e_.scenes().gotoScene("cargandonivel", c);
@@ -181,7 +182,7 @@ void EscenaNivel::exit() {
     if (!v_) return;
     Visita& v = *v_;
     v.fuera = true;
-    vaciarStash();
+    j_.vaciarStash();
     v.intentos.detenerEscucha();
     v.sonidos.liberar(v.c);
     v.actuacion.liberar();
@@ -190,8 +191,8 @@ void EscenaNivel::exit() {
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> crearEscenaNivel(engine::Engine& engine, const DefinicionNivel& fila) {
-    return std::make_unique<EscenaNivel>(engine, fila);
+std::unique_ptr<engine::Scene> crearEscenaNivel(engine::Engine& engine, Juego& juego, const DefinicionNivel& fila) {
+    return std::make_unique<EscenaNivel>(engine, juego, fila);
 }
 
 }  // namespace tambolo

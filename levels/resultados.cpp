@@ -23,8 +23,8 @@ long long cocienteRedondeado(long long a, long long b) { return (2 * a + b) / (2
 
 long Resultados::cargarProgreso() {
     const int nivel = c_.fila.numeronivel;
-    std::string estrellasnivel_st = loadFile(nombreEstrellasNivel(nivel));
-    std::string estrellastotales_st = loadFile(kEstrellasTotales);
+    std::string estrellasnivel_st = c_.juego.loadFile(nombreEstrellasNivel(nivel));
+    std::string estrellastotales_st = c_.juego.loadFile(kEstrellasTotales);
     c_.juego.estrellasnivel_st[nivel] = estrellasnivel_st;
     c_.juego.estrellastotales_st = estrellastotales_st;
     score_estrellasnivel_ = aNumero(estrellasnivel_st, 0, 3);
@@ -99,7 +99,7 @@ void Resultados::velar() { c_.fundido(veloresultados_, 0.7f, 300); }
 void Resultados::oscurecer() { c_.fundido(veloresultados_, 1, 250); }
 
 void Resultados::desplegar() {
-    reglaProgreso(c_.fila.numeronivel);
+    c_.juego.reglaProgreso(c_.fila.numeronivel);
     // The panel unrolls.
     c_.fundido(marcoabajo_, 1, 100);
     c_.fundido(marcoarriba_, 1, 100);
@@ -132,11 +132,11 @@ void Resultados::puntuar(double resto, long penalizacion) {
     if (puntos < 0) puntos = 1000;  // a result of exactly 0 stays 0
     puntostotalesnivel_ = static_cast<long>(puntos);
     // Best points of the run.
-    reglaPuntos(nivel, puntostotalesnivel_);
+    c_.juego.reglaPuntos(nivel, puntostotalesnivel_);
     // Stars from the exact points; stored only when they improve.
     const long long m = fila.puntosmaximos;
     estrellasganadas_ = puntos * 10 >= 9 * m ? 3 : puntos * 10 >= 7 * m ? 2 : puntos * 10 >= 5 * m ? 1 : 0;
-    reglaEstrellas(nivel, estrellasganadas_, &score_estrellasnivel_, &score_estrellastotales_);
+    c_.juego.reglaEstrellas(nivel, estrellasganadas_, &score_estrellasnivel_, &score_estrellastotales_);
     // The unlock notice.
     if (const MiembroPlantilla* musico = musicoDesbloqueado(estrellastotalesprevias_, score_estrellastotales_)) {
         const auto& sonido = en(kResultados, PasoResultados::SonidoDesbloqueo);

@@ -8,11 +8,6 @@ namespace tambolo {
 
 namespace {
 
-Juego& estado() {
-    static Juego j;
-    return j;
-}
-
 // Hand-edited files often end in a newline; surrounding blanks are not damage.
 std::string recortar(const std::string& t) {
     size_t a = 0, b = t.size();
@@ -37,19 +32,13 @@ bool leerDigitos(const std::string& texto, long* valor) {
 
 }  // namespace
 
-Juego& juego() { return estado(); }
+void Juego::saveFile(const std::string& name, long value) { engine.storage().save(name, std::to_string(value)); }
 
-engine::Engine& motor() { return *estado().engine; }
+std::string Juego::loadFile(const std::string& name) { return engine.storage().load(name); }
 
-void saveFile(const std::string& name, long value) {
-    motor().storage().save(name, std::to_string(value));
-}
-
-std::string loadFile(const std::string& name) { return motor().storage().load(name); }
-
-void _Estadisticas(const std::string& text) {
-    motor().console("ESTADISTICAS --> " + text);
-    motor().analytics().logEvent(text);
+void Juego::estadisticas(const std::string& text) {
+    engine.console("ESTADISTICAS --> " + text);
+    engine.analytics().logEvent(text);
 }
 
 bool esDecimalEnRango(const std::string& texto, long minimo, long maximo) {
@@ -65,18 +54,17 @@ long aNumero(const std::string& texto, long minimo, long maximo, long siAusente)
     return v;
 }
 
-bool enEspanol() { return motor().device().language == "es"; }
+bool Juego::enEspanol() const { return engine.device().language == "es"; }
 
-void playClick() {
-    Juego& j = juego();
-    if (j.sfx_button != engine::kNoId) motor().audio().play(j.sfx_button);
+void Juego::playClick() {
+    if (sfx_button != engine::kNoId) engine.audio().play(sfx_button);
 }
 
-void inicializarProgreso() {
-    Juego& j = juego();
+void Juego::inicializarProgreso() {
+    Juego& j = *this;
     // An entry that is missing, or that holds anything but a plain decimal of
     // its range (damaged, or edited by hand), starts again from 0.
-    auto crear = [](const std::string& nombre, long maximo, std::string* cache) {
+    auto crear = [this](const std::string& nombre, long maximo, std::string* cache) {
         const std::string t = loadFile(nombre);
         if (t == "empty" || !esDecimalEnRango(t, 0, maximo)) {
             cache->assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) there
@@ -90,20 +78,20 @@ void inicializarProgreso() {
     for (int n = 1; n <= kNiveles; ++n) crear(nombreEstrellasNivel(n), 3, &j.estrellasnivel_st[n]);
 }
 
-void reglaProgreso(int nivel) {
+void Juego::reglaProgreso(int nivel) {
     if (nivel < 1 || nivel > kNiveles) return;
     const long p = aNumero(loadFile(kCurrentLevel), 0, kNiveles);
     if (p < nivel) {
         saveFile(kCurrentLevel, nivel);
-        juego().currentLevel = std::to_string(nivel);
+        currentLevel = std::to_string(nivel);
     } else {
-        juego().currentLevel = std::to_string(p);
+        currentLevel = std::to_string(p);
     }
 }
 
-void reglaPuntos(int nivel, long puntos) {
+void Juego::reglaPuntos(int nivel, long puntos) {
     if (nivel < 1 || nivel > kNiveles) return;
-    Score& s = juego().score;
+    Score& s = score;
     if (s.puntuacionnivel[nivel] < puntos) {
         s.puntuaciontotal -= s.puntuacionnivel[nivel];
         s.puntuacionnivel[nivel] = puntos;
@@ -111,7 +99,7 @@ void reglaPuntos(int nivel, long puntos) {
     }
 }
 
-bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total) {
+bool Juego::reglaEstrellas(int nivel, int estrellas, long* mejores, long* total) {
     if (nivel < 1 || nivel > kNiveles || !mejores || !total) return false;
     if (estrellas <= *mejores) return false;
     *total -= *mejores;
@@ -119,17 +107,16 @@ bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total) {
     saveFile(nombreEstrellasNivel(nivel), *mejores);
     *total += *mejores;
     saveFile(kEstrellasTotales, *total);
-    juego().estrellasnivel_st[nivel] = std::to_string(*mejores);
-    juego().estrellastotales_st = std::to_string(*total);
+    estrellasnivel_st[nivel] = std::to_string(*mejores);
+    estrellastotales_st = std::to_string(*total);
     return true;
 }
 
-void vaciarStash() {
-    Juego& j = juego();
-    for (auto& [nombre, id] : j.timerStash) motor().timers().cancel(id);
-    for (auto& [nombre, id] : j.transitionStash) motor().transitions().cancel(id);
-    j.timerStash.clear();
-    j.transitionStash.clear();
+void Juego::vaciarStash() {
+    for (auto& [nombre, id] : timerStash) engine.timers().cancel(id);
+    for (auto& [nombre, id] : transitionStash) engine.transitions().cancel(id);
+    timerStash.clear();
+    transitionStash.clear();
 }
 
 }  // namespace tambolo

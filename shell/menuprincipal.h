@@ -13,7 +13,7 @@ namespace tambolo {
 
 class MenuPrincipal : public engine::Scene {
 public:
-    explicit MenuPrincipal(engine::Engine& e);
+    MenuPrincipal(engine::Engine& e, Juego& j);
     void exit() override;
     void destroy() override;
 
@@ -34,6 +34,7 @@ protected:
     void resetearcredits();
 
     engine::Engine& e_;
+    Juego& j_;
     Telon telon_;
     engine::Node credits_, bg01_, bg02_, bg03_, home_;
     std::shared_ptr<Widget2> playBtn_, playBtn2_, playBtn3_;

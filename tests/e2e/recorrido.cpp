@@ -7,6 +7,7 @@
 
 #include "levels/definicion.h"
 #include "levels/nombres.h"
+#include "escenas.h"
 #include "shell/juego.h"
 
 namespace e2e {
@@ -31,6 +32,7 @@ Recorrido::Recorrido(Opciones o) {
     fs::create_directories(c.dataDir);
     c.device.language = o.idioma;
     engine_ = std::make_unique<engine::Engine>(c);
+    juego_ = std::make_unique<tambolo::Juego>(*engine_);
     for (auto& [nombre, texto] : o.almacen) engine_->storage().save(nombre, texto);
     // The fixture's own writes are not the game's.
     engine_->setEventSink([this](double ms, const std::string& linea) { eventos.push_back({ms, linea}); });
@@ -38,14 +40,14 @@ Recorrido::Recorrido(Opciones o) {
 
 Recorrido::~Recorrido() {
     engine_.reset();
-    tambolo::juego().engine = nullptr;
+    juego_.reset();
     std::error_code ec;
     fs::remove_all(carpeta, ec);
 }
 
 void Recorrido::alMenu() {
-    tambolo::registrarEscenas(*engine_);
-    tambolo::iniciarJuego(*engine_, "");
+    tambolo::registrarEscenas(*engine_, *juego_);
+    tambolo::iniciarJuego(*juego_, "");
     for (int i = 0; i < 10 && !engine_->scenes().hasView("ignite"); ++i) engine_->step();
     // The menu pictures and push buttons fade in from 11000 ms and take
     // input from the first frame of their fade.

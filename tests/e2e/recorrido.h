@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "shell/juego.h"
 
 namespace e2e {
 
@@ -42,6 +43,7 @@ public:
     ~Recorrido();
 
     engine::Engine& e() { return *engine_; }
+    tambolo::Juego& juego() { return *juego_; }
     double ahora() const { return engine_->now(); }
     std::string escena() { return engine_->scenes().currentSceneName(); }
 
@@ -95,6 +97,7 @@ public:
 
 private:
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<tambolo::Juego> juego_;
     double cargado_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "levels/definicion.h"
+#include "escenas.h"
 #include "shell/juego.h"
 
 namespace nivel {
@@ -37,23 +38,21 @@ Partida::Partida(Opciones o) {
     engine_->setEventSink([this](double ms, const std::string& linea) { eventos.push_back({ms, linea}); });
     for (auto& [nombre, texto] : o.almacen) engine_->storage().save(nombre, texto);
     // The start-up of the game without its title sequence.
-    tambolo::Juego& j = tambolo::juego();
-    j = tambolo::Juego{};
-    j.engine = engine_.get();
-    tambolo::inicializarProgreso();
-    tambolo::registrarEscenas(*engine_);
+    juego_ = std::make_unique<tambolo::Juego>(*engine_);
+    juego_->inicializarProgreso();
+    tambolo::registrarEscenas(*engine_, *juego_);
 }
 
 Partida::~Partida() {
     engine_.reset();
-    tambolo::juego().engine = nullptr;
+    juego_.reset();
     std::error_code ec;
     fs::remove_all(carpeta, ec);
 }
 
 void Partida::entrar(int n) {
     eventos.clear();  // the launch's own store writes are not the level's
-    tambolo::juego().score.iranivel = tambolo::textoRuta(n);
+    juego_->score.iranivel = tambolo::textoRuta(n);
     engine_->scenes().gotoScene("cargandonivel");
     esperarEscena(tambolo::nombreEscenaNivel(n));
 }

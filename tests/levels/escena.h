@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "shell/juego.h"
 
 namespace nivel {
 
@@ -36,6 +37,7 @@ public:
     ~Partida();
 
     engine::Engine& e() { return *engine_; }
+    tambolo::Juego& juego() { return *juego_; }
     // Routes into level n through `cargandonivel`, as a restart does, and runs
     // frames until the level stands and its cross-fade is over.
     void entrar(int nivel);
@@ -81,6 +83,7 @@ public:
 
 private:
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<tambolo::Juego> juego_;
 };
 
 }  // namespace nivel

@@ -164,7 +164,7 @@ TEST(Fallos, PanelOpenWhenAWinFollowsABudgetGameOverKeepsItsIcons) {
     p.esperar(200);
     for (const char* n : {"panelsalida", "panelsalidasi", "panelsalidano"}) EXPECT_FLOAT_EQ(p.alpha(n), 0) << n;
     p.hastaMs(v + 3000 + 7000);
-    EXPECT_EQ(tambolo::juego().score.puntuacionnivel[2], 1000);
+    EXPECT_EQ(p.juego().score.puntuacionnivel[2], 1000);
     p.tap(512 + 100, 725);  // next
     EXPECT_TRUE(p.esperarEscena("nivel03", 5000));
 }

@@ -26,8 +26,8 @@ TEST_P(Puntos, BudgetLeftGivesPointsStarsAndMarks) {
     p.entrar(2);
     for (int i = 0; i < c.abucheos; ++i) nivel::abuchear(p);
     const double fin = nivel::ganar(p, c.sostenido);
-    EXPECT_EQ(tambolo::juego().score.puntuacionnivel[2], c.puntos);
-    EXPECT_EQ(tambolo::juego().score.puntuaciontotal, c.puntos);
+    EXPECT_EQ(p.juego().score.puntuacionnivel[2], c.puntos);
+    EXPECT_EQ(p.juego().score.puntuaciontotal, c.puntos);
     EXPECT_EQ(p.almacen("estrellasnivel02_st.txt"), std::to_string(c.estrellas));
     EXPECT_EQ(p.almacen("estrellastotales_st.txt"), std::to_string(c.estrellas));
     if (c.estrellas == 0) {
@@ -101,7 +101,7 @@ TEST(Progreso, WrittenOnlyWhenItRises) {
         EXPECT_EQ(p.almacen("estrellasnivel02_st.txt"), c.estrellasDespues);
         EXPECT_EQ(p.almacen("estrellastotales_st.txt"), c.totalDespues);
         EXPECT_EQ(p.cuenta("store currentLevel.txt"), c.escribeProgreso ? 1 : 0);
-        EXPECT_EQ(tambolo::juego().currentLevel, c.progresoDespues);
+        EXPECT_EQ(p.juego().currentLevel, c.progresoDespues);
     }
 }
 
@@ -163,7 +163,7 @@ TEST(Resultados, ButtonsLeadOnOnlyOnceShown) {
     EXPECT_EQ(p.alpha("botonsiguiente"), 1);
     p.tap(512 + 100, 725);  // next
     EXPECT_TRUE(p.esperarEscena("nivel03", 5000));
-    EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 03");
+    EXPECT_EQ(p.juego().score.iranivel, "ir a nivel 03");
 }
 
 // The applause and the results on their timeline: what shows when, counted

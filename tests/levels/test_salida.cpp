@@ -73,7 +73,7 @@ TEST(Salida, LeavingMidwayLeavesNothingPending) {
         EXPECT_EQ(p.inicio("sfx_roll03.mp3", salida), -1);
         EXPECT_EQ(p.tiempo("store ", desde), -1);
         EXPECT_EQ(p.almacen("currentLevel.txt"), "0");
-        EXPECT_EQ(tambolo::juego().timerStash.size(), 0u);
+        EXPECT_EQ(p.juego().timerStash.size(), 0u);
         // No sound of the level is left playing.
         const std::string dump = p.e().dumpJson();
         for (const char* f : {"nivel02_parte", "abucheo.mp3", "aplauso.mp3", "nosound.mp3"})
@@ -90,7 +90,7 @@ TEST(Salida, RestartAndNextRouteThroughTheLoadingScene) {
     p.esperar(100);
     EXPECT_TRUE(p.esperarEscena("nivel02", 5000));
     EXPECT_GE(p.tiempo("cargandonivel"), 0);
-    EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 02");
+    EXPECT_EQ(p.juego().score.iranivel, "ir a nivel 02");
     EXPECT_EQ(p.e().physics().gravity().y, 0);  // built again from its module
     EXPECT_FLOAT_EQ(p.cubo(1).x(), 896);
     nivel::ganar(p, 1000);

@@ -19,30 +19,34 @@ Partida::Partida(std::string idioma, std::vector<std::pair<std::string, std::str
     c.device.language = std::move(idioma);
     c.device.store = tienda;
     engine_ = std::make_unique<engine::Engine>(c);
+    juego_ = std::make_unique<tambolo::Juego>(*engine_);
     for (auto& [nombre, texto] : almacen) engine_->storage().save(nombre, texto);
     engine_->setEventSink([this](double ms, const std::string& linea) { eventos.push_back({ms, linea}); });
 }
 
 Partida::~Partida() {
     engine_.reset();
+    juego_.reset();
     std::error_code ec;
     fs::remove_all(carpeta, ec);
 }
 
 namespace {
-// While the level layer has not built every row yet, a level that is missing
-// is stood in for by an empty scene, so that routing can be seen all the same.
+// The shell's suite plays no level: every level scene is stood in for by an
+// empty one, so that the routing into it can be seen.
 struct NivelVacio : engine::Scene {};
 }  // namespace
 
 void Partida::lanzar() {
-    tambolo::registrarEscenas(*engine_);
-    for (int n = 1; n <= tambolo::kNiveles; ++n)
-        if (!engine_->scenes().isRegistered(tambolo::nombreEscenaNivel(n)))
-            engine_->scenes().registerScene(tambolo::nombreEscenaNivel(n), [](engine::Engine&) {
-                return std::make_unique<NivelVacio>();
-            });
-    tambolo::iniciarJuego(*engine_, claveAnaliticas);
+    tambolo::registrarEscenasShell(*engine_, *juego_);
+    for (int n = 1; n <= tambolo::kNiveles; ++n) {
+        const std::string nombre = tambolo::nombreEscenaNivel(n);
+        engine_->scenes().registerScene(nombre, [this, nombre](engine::Engine&) {
+            ++cargasNivel[nombre];
+            return std::make_unique<NivelVacio>();
+        });
+    }
+    tambolo::iniciarJuego(*juego_, claveAnaliticas);
     for (int i = 0; i < 10 && !engine_->scenes().hasView("ignite"); ++i) engine_->step();
     t0_ = engine_->now();
 }

@@ -28,6 +28,7 @@ public:
     ~Partida();
 
     engine::Engine& e() { return *engine_; }
+    tambolo::Juego& juego() { return *juego_; }
     // registrarEscenas + iniciarJuego, then frames until `ignite` is built;
     // t0() is the frame time of its creation.
     void lanzar();
@@ -61,11 +62,14 @@ public:
     void alaSeleccion();
 
     std::string carpeta;
+    // How many times each level scene's module was loaded.
+    std::map<std::string, int> cargasNivel;
     // The analytics key of this build's store edition, handed to the start-up.
     std::string claveAnaliticas;
 
 private:
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<tambolo::Juego> juego_;
     double t0_ = 0;
 };
 

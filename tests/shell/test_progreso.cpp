@@ -5,7 +5,6 @@
 #include "partida.h"
 
 using prueba::Partida;
-using tambolo::juego;
 
 namespace {
 
@@ -36,8 +35,8 @@ TEST_P(Arranque, CreaConCeroSoloLasQueFaltanEnOrden) {
     EXPECT_EQ(p.escrituras(), esperadas);
     for (const std::string& n : los42())
         EXPECT_EQ(p.almacen(n), previas.count(n) ? previas[n] : "0") << n;
-    EXPECT_EQ(juego().currentLevel, previas.count("currentLevel.txt") ? previas["currentLevel.txt"] : "0");
-    EXPECT_EQ(juego().estrellasnivel_st[2],
+    EXPECT_EQ(p.juego().currentLevel, previas.count("currentLevel.txt") ? previas["currentLevel.txt"] : "0");
+    EXPECT_EQ(p.juego().estrellasnivel_st[2],
               previas.count("estrellasnivel02_st.txt") ? previas["estrellasnivel02_st.txt"] : "0");
 }
 
@@ -62,15 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Arranque, ElMarcadorEmpiezaDeNuevoYLasEntradasSeConservan) {
     Partida p("en", {{"currentLevel.txt", "7"}});
     p.lanzar();
-    juego().score.puntuacionnivel[3] = 500;
-    juego().score.puntuaciontotal = 500;
-    juego().score.iranivel = "ir a nivel 09";
+    p.juego().score.puntuacionnivel[3] = 500;
+    p.juego().score.puntuaciontotal = 500;
+    p.juego().score.iranivel = "ir a nivel 09";
     Partida otra("en", {{"currentLevel.txt", "7"}});
     otra.lanzar();
-    EXPECT_EQ(juego().score.iranivel, "ir a nivel 01");
-    EXPECT_EQ(juego().score.puntuacionnivel[3], 0);
-    EXPECT_EQ(juego().score.puntuaciontotal, 0);
-    EXPECT_EQ(juego().currentLevel, "7");
+    EXPECT_EQ(otra.juego().score.iranivel, "ir a nivel 01");
+    EXPECT_EQ(otra.juego().score.puntuacionnivel[3], 0);
+    EXPECT_EQ(otra.juego().score.puntuaciontotal, 0);
+    EXPECT_EQ(otra.juego().currentLevel, "7");
 }
 
 // Entries damaged or edited by hand: anything but a plain decimal of the
@@ -139,9 +138,9 @@ TEST(ReglaProgreso, SoloSube) {
         Partida p("en", {{"currentLevel.txt", c.guardado}});
         p.lanzar();
         p.eventos.clear();
-        tambolo::reglaProgreso(c.nivel);
+        p.juego().reglaProgreso(c.nivel);
         EXPECT_EQ(p.almacen("currentLevel.txt"), c.tras);
-        EXPECT_EQ(juego().currentLevel, c.tras);
+        EXPECT_EQ(p.juego().currentLevel, c.tras);
         EXPECT_EQ(p.escrituras().size(), c.escribe ? 1u : 0u) << c.guardado << " " << c.nivel;
     }
 }
@@ -149,7 +148,7 @@ TEST(ReglaProgreso, SoloSube) {
 TEST(ReglaPuntos, GuardaElMejorYLaSuma) {
     Partida p;
     p.lanzar();
-    auto& s = juego().score;
+    auto& s = p.juego().score;
     struct Paso {
         int nivel;
         long puntos, campo, total;
@@ -159,7 +158,7 @@ TEST(ReglaPuntos, GuardaElMejorYLaSuma) {
                                            {3, 50, 100, 100},
                                            {5, 70, 70, 170},
                                            {3, 180, 180, 250}}) {
-        tambolo::reglaPuntos(x.nivel, x.puntos);
+        p.juego().reglaPuntos(x.nivel, x.puntos);
         EXPECT_EQ(s.puntuacionnivel[x.nivel], x.campo);
         EXPECT_EQ(s.puntuaciontotal, x.total);
     }
@@ -181,7 +180,7 @@ TEST(ReglaEstrellas, GuardaNivelYTotalSoloSiMejora) {
         p.lanzar();
         p.eventos.clear();
         long b = c.mejores, t = c.total;
-        EXPECT_EQ(tambolo::reglaEstrellas(9, c.ganadas, &b, &t), c.guarda);
+        EXPECT_EQ(p.juego().reglaEstrellas(9, c.ganadas, &b, &t), c.guarda);
         EXPECT_EQ(b, c.mejoresTras);
         EXPECT_EQ(t, c.totalTras);
         if (c.guarda) {

@@ -100,7 +100,7 @@ TEST(SeleccionNivel, PaginaDosYLasDosNotasDeUnaEleccion) {
     p.e().touchUp(posicionBoton(21).first, posicionBoton(21).second);
     p.e().step();
     ASSERT_TRUE(p.esperarEscena("nivel40", 3000)) << p.escena();
-    EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 40");
+    EXPECT_EQ(p.juego().score.iranivel, "ir a nivel 40");
     const auto a = p.analiticas();
     EXPECT_EQ(std::vector<std::string>(a.begin() + antes, a.end()),
               (std::vector<std::string>{"ir a nivel 40", "ir a nivel 40"}));

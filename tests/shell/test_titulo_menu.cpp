@@ -231,15 +231,15 @@ TEST(Creditos, SalirDuranteElRolloNoDejaNadaPendiente) {
         p.alMenu();
         p.tap(kXBoton, kYCreditos);
         p.esperar(200);
-        const auto timers = tambolo::juego().timerStash;
-        const auto tweens = tambolo::juego().transitionStash;
+        const auto timers = p.juego().timerStash;
+        const auto tweens = p.juego().transitionStash;
         ASSERT_TRUE(timers.count("abrirtelon"));
         p.tap(kXBoton, y);
         ASSERT_TRUE(p.esperarEscena(destino));
         for (auto& [n, id] : timers) EXPECT_FALSE(p.e().timers().isPending(id)) << n;
         for (auto& [n, id] : tweens) EXPECT_FALSE(p.e().transitions().isRunning(id)) << n;
-        EXPECT_TRUE(tambolo::juego().timerStash.empty());
-        EXPECT_TRUE(tambolo::juego().transitionStash.empty());
+        EXPECT_TRUE(p.juego().timerStash.empty());
+        EXPECT_TRUE(p.juego().transitionStash.empty());
         EXPECT_FALSE(p.e().scenes().hasView("ignite"));
     }
 }
