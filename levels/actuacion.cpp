@@ -75,7 +75,7 @@ void Actuacion::listenerStopDirector() {
 }
 
 void Actuacion::finGrabacion(bool entera) {
-    if (!grabacionSonando_ || enlaces_.fuera()) return;
+    if (!grabacionSonando_) return;
     grabacionSonando_ = false;
     c_.e.timers().cancel(stopDirectorTimer_);
     stopArmado_ = false;

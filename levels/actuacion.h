@@ -21,7 +21,6 @@ public:
     struct Enlaces {
         std::function<bool()> panelAbierto;
         std::function<bool()> saliendo;  // the player chose to leave: no outcome any more
-        std::function<bool()> fuera;     // the exit step has run
         std::function<void()> gameOver;  // no chance left
         std::function<void()> resultados;
     };

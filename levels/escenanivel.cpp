@@ -57,7 +57,6 @@ private:
         Resultados resultados;
         Superposiciones superposiciones;
         bool saliendo = false;  // the player chose the main menu or the level select
-        bool fuera = false;     // the exit step has run
     };
 
     bool tableroEnJuego() const { return v_->c.fase.es(Fase::Tablero) && !v_->superposiciones.panelAbierto(); }
@@ -84,7 +83,7 @@ EscenaNivel::Visita::Visita(EscenaNivel& s, engine::Node view)
                [&s] { return s.tableroEnJuego(); }}),
       actuacion(c, sonidos, tablero, intentos,
                 {[this] { return superposiciones.panelAbierto(); }, [this] { return saliendo; },
-                 [this] { return fuera; }, [&s] { s.finyoufailed(); }, [&s] { s.finalnivel(); }}),
+                 [&s] { s.finyoufailed(); }, [&s] { s.finalnivel(); }}),
       resultados(c, sonidos,
                  {[&s] { s.salirDeNivel("seleccionnivel"); }, [&s] { s.reiniciarnivel(); },
                   [&s] { s.siguientenivel(); }}),
@@ -142,7 +141,7 @@ void EscenaNivel::finyoufailed() {
 
 void EscenaNivel::finalnivel() {
     Visita& v = *v_;
-    if (v.fuera || !v.c.fase.pasar(Suceso::Resultados)) return;  // once per visit
+    if (!v.c.fase.pasar(Suceso::Resultados)) return;  // once per visit
     v.tablero.quitarContactos();
     v.actuacion.ocultarTitulo();
     v.resultados.velar();
@@ -178,10 +177,12 @@ void EscenaNivel::siguientenivel() {
     e_.scenes().gotoScene("cargandonivel", c);
 }
 
+// The exit step: what the level itself lets go of, in its own order. Whatever
+// else the visit made (its view, bodies, listeners, a recording's pending
+// completion) the engine releases with the scene.
 void EscenaNivel::exit() {
     if (!v_) return;
     Visita& v = *v_;
-    v.fuera = true;
     j_.vaciarStash();
     v.intentos.detenerEscucha();
     v.sonidos.liberar(v.c);
