@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     }
 
     tambolo::registrarEscenas(engine);
-    tambolo::iniciarJuego(engine, analyticsKey(engine.storage().folder()));
+    tambolo::iniciarJuego(engine, analyticsKey(engine));
 
     if (!opts.headless) return engine.run();
     if (opts.script == "-") return runner->run(std::cin, "<stdin>");

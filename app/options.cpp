@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace tambolo::app {
 
@@ -96,12 +95,13 @@ std::string interfaceLanguage(const std::string& lang) {
     return engine::languageFromLocale("");
 }
 
-std::string analyticsKey(const std::string& dataFolder) {
+std::string analyticsKey(engine::Engine& engine) {
     if (const char* k = std::getenv("TAMBOLO_ANALYTICS_KEY"); k && *k) return k;
-    if (dataFolder.empty()) return "";
-    std::ifstream in(dataFolder + "/analytics_key");
-    std::string key;
-    if (in) std::getline(in, key);
+    const engine::StoredText t = engine.storage().read("analytics_key");
+    if (t.state == engine::StoredText::State::Unreadable)
+        engine.console("analytics: cannot read analytics_key (" + t.reason + "); analytics starts with no key");
+    if (t.state != engine::StoredText::State::Stored) return "";
+    std::string key = t.text.substr(0, t.text.find('\n'));
     while (!key.empty() && (key.back() == '\r' || key.back() == ' ' || key.back() == '\t')) key.pop_back();
     return key;
 }

@@ -30,9 +30,10 @@ std::string defaultAssetDir(const std::string& compiledIn, const std::string& bi
 // LANG (the first one set).
 std::string interfaceLanguage(const std::string& lang);
 
-// The analytics key: TAMBOLO_ANALYTICS_KEY, else the first line of
-// <dataFolder>/analytics_key, else "". Never printed.
-std::string analyticsKey(const std::string& dataFolder);
+// The analytics key: TAMBOLO_ANALYTICS_KEY, else the first line of the file
+// analytics_key in the save folder, else "". Never printed; a key file that
+// cannot be read (or is a FIFO) is a console line and no key.
+std::string analyticsKey(engine::Engine& engine);
 
 // Builds the engine's configuration from the options.
 engine::EngineConfig makeConfig(const Options& o, const std::string& assetDir);

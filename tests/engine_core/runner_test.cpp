@@ -1,8 +1,13 @@
 // The headless runner in-process: a two-scene demo played by a script.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "harness.h"
+#include "options.h"
 #include "runner.h"
 
 using namespace engine;
@@ -53,6 +58,7 @@ TEST_F(Runner, PlaysAScriptAndReportsEventsAndTheDump) {
     e().scenes().registerScene("portada", [](Engine& en) { return std::make_unique<Portada>(en); });
     e().scenes().registerScene("segunda", [](Engine& en) { return std::make_unique<Segunda>(en); });
     e().scenes().gotoScene("portada", SceneChange{SceneChange::Effect::None, 0});
+    e().storage().showInDump({"visto.txt"});
     std::ostringstream out, err;
     tambolo::app::ScriptRunner runner(e(), out, err);
     std::istringstream script(
@@ -113,10 +119,57 @@ TEST_F(Runner, DumpStaysValidWithADamagedStoreEntryAndHidesTheAnalyticsKey) {
         std::ofstream key(dataDir + "/analytics_key");
         key << "SECRET-KEY";
     }
+    e().storage().showInDump({"currentLevel.txt"});
     std::string dump = e().dumpJson();
     EXPECT_NE(dump.find("\"currentLevel.txt\":\"\\u0001\\ufffd\\ufffd\\\"\\\\ 7\""), std::string::npos) << dump;
     EXPECT_EQ(dump.find("SECRET"), std::string::npos);
     for (unsigned char c : dump) EXPECT_LT(c, 0x80) << "only escaped text in this dump";
+}
+
+// The dump shows the listed entries by name and nothing else of the folder:
+// a link is followed only to another listed entry of the same folder.
+TEST_F(Runner, DumpShowsOnlyListedEntriesAndFollowsNoLinkOutOfThem) {
+    const std::string d = dataDir + "/";
+    {
+        std::ofstream(d + "analytics_key") << "SECRET-KEY";
+        std::ofstream(d + "b.txt") << "2";
+        std::ofstream(d + "otro.txt") << "9";
+    }
+    std::filesystem::create_directory(d + "sub");
+    std::ofstream(d + "sub/c.txt") << "3";
+    struct Link {
+        const char* name;
+        std::string target;
+    } links[] = {
+        {"a.txt", "analytics_key"},        // a listed name pointing at the key
+        {"k.txt", "analytics_key"},        // an unlisted name
+        {"c.txt", d + "sub/c.txt"},        // out of the folder
+        {"e.txt", "b.txt"},                // to a listed entry: shown
+        {"f.txt", "e.txt"},                // through two links to a listed entry
+        {"g.txt", "otro.txt"},             // to an unlisted file
+    };
+    for (const Link& l : links) ASSERT_EQ(::symlink(l.target.c_str(), (d + l.name).c_str()), 0) << l.name;
+    e().storage().showInDump({"a.txt", "b.txt", "c.txt", "e.txt", "f.txt", "g.txt", "missing.txt"});
+    const std::string dump = e().dumpJson();
+    const std::string store = dump.substr(dump.find("\"store\":"));
+    EXPECT_EQ(store, "\"store\":{\"b.txt\":\"2\",\"e.txt\":\"2\",\"f.txt\":\"2\"}}");
+    EXPECT_EQ(dump.find("SECRET"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The key file is read without blocking: a FIFO in its place is no key and a
+// console line, and start-up goes on.
+TEST_F(Runner, AnAnalyticsKeyThatIsNoFileIsNoKeyAndALine) {
+    ::unsetenv("TAMBOLO_ANALYTICS_KEY");
+    ASSERT_EQ(::mkfifo((dataDir + "/analytics_key").c_str(), 0644), 0);
+    EXPECT_EQ(tambolo::app::analyticsKey(e()), "");
+    EXPECT_TRUE(printed("analytics: cannot read analytics_key (a FIFO, not a file)"));
+    std::filesystem::remove(dataDir + "/analytics_key");
+    std::ofstream(dataDir + "/analytics_key") << "KEY-1\r\nmore\n";
+    EXPECT_EQ(tambolo::app::analyticsKey(e()), "KEY-1");
 }
 
 }  // namespace
