@@ -83,13 +83,47 @@ TEST_F(Runner, PlaysAScriptAndReportsEventsAndTheDump) {
     EXPECT_NE(text.find(" screenshot " + dir + "/final.png"), std::string::npos) << text;
 }
 
-TEST_F(Runner, ABadLineStopsTheScriptNamingIt) {
+// A bad or failed line stops the script there, naming the line; what follows
+// never runs and the exit status is not 0.
+TEST_F(Runner, ABadOrFailedLineStopsTheScriptNamingIt) {
+    struct Case {
+        std::string line, says;
+    } cases[] = {
+        {"tap 5", "wants X Y"},
+        {"frobnicate 1", "unknown command"},
+        {"wait -1", "wait wants a time"},
+        {"wait nan", "wait wants a time"},
+        {"wait 86400001", "at most a day"},
+        {"drag 1 2 3 4 1e11", "at most a day"},
+        {"drag 1 2 3 4", "drag wants"},
+        {"dump now", "dump takes nothing"},
+        {"screenshot", "one file name"},
+        {"screenshot /dev/full", "screenshot /dev/full was not written"},
+        {"screenshot " + dir + "/no/such/folder/x.png", "was not written"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        std::ostringstream out, err;
+        tambolo::app::ScriptRunner runner(e(), out, err);
+        std::istringstream script("wait 10\n" + c.line + "\nwait 1000\n");
+        EXPECT_EQ(runner.run(script, "malo.txt"), 2) << c.line;
+        EXPECT_NE(err.str().find("malo.txt:2: "), std::string::npos) << c.line << ": " << err.str();
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << c.line << ": " << err.str();
+        std::istringstream printedLines(out.str());
+        for (std::string l; std::getline(printedLines, l);)
+            if (!l.empty())
+                EXPECT_NE(l.find(" screenshot "), l.find_first_not_of("0123456789")) << "reported as written: " << l;
+        EXPECT_LT(e().now(), 100) << c.line;
+    }
+}
+
+// The longest wait a script may ask for runs.
+TEST_F(Runner, ADayOfWaitingIsAllowed) {
     std::ostringstream out, err;
     tambolo::app::ScriptRunner runner(e(), out, err);
-    std::istringstream script("wait 10\ntap 5\nwait 1000\n");
-    EXPECT_EQ(runner.run(script, "malo.txt"), 2);
-    EXPECT_NE(err.str().find("malo.txt:2"), std::string::npos) << err.str();
-    EXPECT_LT(e().now(), 100);
+    std::istringstream script("wait 86400000\n");
+    EXPECT_EQ(runner.run(script, "largo"), 0) << err.str();
+    EXPECT_GE(e().now(), 86400000);
 }
 
 TEST_F(Runner, DragMovesEveryFrame) {
