@@ -61,7 +61,7 @@ void saveFile(const std::string& name, long value) {
 std::string loadFile(const std::string& name) { return motor().storage().load(name); }
 
 void _Estadisticas(const std::string& text) {
-    motor().console("ESTADISTICAS --> " + text);
+    motor().print("ESTADISTICAS --> " + text);
     motor().analytics().logEvent(text);
 }
 

@@ -339,10 +339,17 @@ void Engine::emitEvent(const std::string& line) {
 }
 
 void Engine::console(const std::string& line) {
-    if (impl_->sink)
+    if (impl_->sink) impl_->sink(impl_->nowMs, "console: " + line);
+    if (!impl_->sink || !impl_->config.headless) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void Engine::print(const std::string& line) {
+    if (impl_->sink) {
         impl_->sink(impl_->nowMs, "console: " + line);
-    else
-        std::fprintf(stderr, "%s\n", line.c_str());
+    } else {
+        std::fprintf(stdout, "%s\n", line.c_str());
+        std::fflush(stdout);
+    }
 }
 
 std::string Engine::assetPath(const std::string& file) const {
