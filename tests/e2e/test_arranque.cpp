@@ -93,19 +93,30 @@ TEST_F(Inicio, SinPantallaLoDiceYTerminaEnseguida) {
 }
 
 TEST_F(Inicio, LaVentanaCallaLosEventosSalvoQueSePidan) {
+    // The built pack less the studio logo: its error must reach the terminal.
+    const fs::path pack = carpeta / "pack";
+    fs::create_directories(pack);
+    for (const auto& f : fs::directory_iterator(TAMBOLO_TEST_ASSETS))
+        if (f.path().filename() != "logos_quenvar.png") fs::create_symlink(f.path(), pack / f.path().filename());
+    const std::string args = "--assets " + pack.string() + " --data-dir " + datos;
+    const std::string falta = "image not found: logos_quenvar.png";
     // A driver asked for by name is taken as it is, shown or not.
     const std::string entorno = std::string(kSinPantalla) + " SDL_VIDEODRIVER=offscreen";
-    const Salida callada = arrancar(entorno, opciones(), carpeta, 1.5);
+
+    const Salida callada = arrancar(entorno, args, carpeta, 1.5);
     EXPECT_EQ(callada.estado, 124) << "it ran until it was ended\n" << callada.err;
     EXPECT_FALSE(tieneEventos(callada.out)) << callada.out.substr(0, 400);
-    EXPECT_EQ(callada.err, "");
+    EXPECT_EQ(callada.out.find(falta), std::string::npos) << "errors are not the console's";
+    EXPECT_EQ(lineas(callada.err), 1) << callada.err;
+    EXPECT_NE(callada.err.find(falta), std::string::npos) << callada.err;
     EXPECT_TRUE(fs::exists(fs::path(datos) / "estrellasnivel40_st.txt")) << "the game did start";
 
     fs::remove_all(datos);
-    const Salida habladora = arrancar(entorno, opciones() + " --events", carpeta, 1.5);
+    const Salida habladora = arrancar(entorno, args + " --events", carpeta, 1.5);
     EXPECT_NE(habladora.out.find(" store currentLevel.txt = 0\n"), std::string::npos) << habladora.out.substr(0, 400);
     EXPECT_NE(habladora.out.find(" scene ignite\n"), std::string::npos);
-    EXPECT_EQ(habladora.err, "");
+    EXPECT_NE(habladora.out.find(" console: " + falta), std::string::npos);
+    EXPECT_NE(habladora.err.find(falta), std::string::npos) << "errors still on standard error";
 }
 
 TEST_F(Inicio, UnaCarpetaDeActivosSinPaqueteEsUnaLineaYNadaMas) {

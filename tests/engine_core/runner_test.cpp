@@ -207,3 +207,36 @@ TEST_F(Runner, AnAnalyticsKeyThatIsNoFileIsNoKeyAndALine) {
 }
 
 }  // namespace
+
+namespace {
+
+// With no event sink (the window without --events), the game's own console
+// lines go to standard output and errors to standard error; with a sink (the
+// headless runner) both are its "console: " lines and nothing else is printed.
+TEST(ConsoleLines, GameLinesOnStandardOutputErrorsOnStandardError) {
+    engine::EngineConfig c;
+    c.headless = true;
+    c.dataDir = enginetest::scratchDir("console_lines_data");
+    engine::Engine e(c);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    e.print("ESTADISTICAS --> ir a nivel 05");
+    e.console("image not found: x.png");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "ESTADISTICAS --> ir a nivel 05\n");
+    EXPECT_EQ(err, "image not found: x.png\n");
+
+    std::vector<std::string> sunk;
+    e.setEventSink([&](double, const std::string& l) { sunk.push_back(l); });
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    e.print("ESTADISTICAS --> ir a nivel 05");
+    e.console("image not found: x.png");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(sunk, (std::vector<std::string>{"console: ESTADISTICAS --> ir a nivel 05",
+                                               "console: image not found: x.png"}));
+}
+
+}  // namespace
