@@ -235,8 +235,8 @@ int main(int argc, char** argv) {
     char plantilla[] = "/tmp/tambolo_bench_crash_XXXXXX";
     const fs::path base = mkdtemp(plantilla);
     const double span = medirPrimeraVictoria(base, niveles, semilla);
-    std::printf("crash consistency: levels %d-%d, kills drawn over the first %.0f ms of a run (launch and one win)\n",
-                niveles.front(), niveles.back(), span * 1.1);
+    std::printf("crash consistency: levels %d-%d, kills drawn over the first %.0f ms of a run (twice its launch and first win)\n",
+                niveles.front(), niveles.back(), span * 2);
 
     std::mt19937 azar(semilla);
     const std::vector<std::string> todas = nombres();
@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
         }
 
         const unsigned semillaHijo = unsigned(azar());
-        const double espera = std::uniform_real_distribution<double>(0, span * 1.1)(azar);
+        const double espera = std::uniform_real_distribution<double>(0, span * 2)(azar);
         const pid_t pid = lanzar([&] { jugar(datos.string(), niveles, semillaHijo, false); });
         usleep(useconds_t(espera * 1000));
         ::kill(pid, SIGKILL);
