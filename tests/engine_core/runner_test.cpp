@@ -240,3 +240,41 @@ TEST(ConsoleLines, GameLinesOnStandardOutputErrorsOnStandardError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which starts of the window are refused, and which driver SDL chose decides:
+// one a person cannot see is no display, unless the user asked for it by name.
+TEST(DisplayCheck, ADriverThatShowsNothingIsNoDisplayUnlessAskedFor) {
+    struct Case {
+        const char* requested;
+        bool started;
+        const char* driver;
+        int displays;
+        std::string says;  // "" = the window opens
+    } cases[] = {
+        {nullptr, true, "x11", 1, ""},
+        {nullptr, true, "wayland", 2, ""},
+        {nullptr, true, "offscreen", 1, "fell back to its \"offscreen\" video driver"},
+        {nullptr, true, "dummy", 1, "fell back to its \"dummy\" video driver"},
+        {"", true, "offscreen", 1, "fell back to its \"offscreen\""},
+        {nullptr, true, "kmsdrm", 0, "the \"kmsdrm\" video driver has no display"},
+        {nullptr, false, nullptr, 0, "no display (x11 not available)"},
+        {"x11", false, nullptr, 0, "no display (x11 not available)"},
+        {"offscreen", true, "offscreen", 1, ""},
+        {"dummy", true, "dummy", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string got =
+            tambolo::app::displayProblem(c.requested, c.started, c.driver, c.displays, "x11 not available");
+        if (c.says.empty()) {
+            EXPECT_EQ(got, "") << (c.driver ? c.driver : "none");
+        } else {
+            EXPECT_EQ(got.rfind("cannot open a window: ", 0), 0u) << got;
+            EXPECT_NE(got.find(c.says), std::string::npos) << got;
+            EXPECT_NE(got.find("--headless --script"), std::string::npos) << got;
+        }
+    }
+}
+
+}  // namespace

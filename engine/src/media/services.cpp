@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
 
 #include "internal.h"
 #include "media/files.h"
@@ -121,12 +121,14 @@ private:
     }
 
     // A listed entry that is itself a file, or a link (through any number of
-    // links) to another listed entry of the same folder.
+    // links) to another listed entry of the same folder; and small, as the
+    // game's entries are.
     bool mayShow(const std::string& name) const {
         if (!media::isPlainFileName(name) || folder_.empty() || !listed(name)) return false;
         struct stat st {};
+        if (::stat(path(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size >= 65536) return false;
         if (::lstat(path(name).c_str(), &st) != 0) return false;
-        if (!S_ISLNK(st.st_mode)) return S_ISREG(st.st_mode);
+        if (!S_ISLNK(st.st_mode)) return true;
         char folderReal[PATH_MAX], targetReal[PATH_MAX];
         if (!::realpath(folder_.c_str(), folderReal) || !::realpath(path(name).c_str(), targetReal)) return false;
         const std::string target = targetReal, inside = std::string(folderReal) + "/";
