@@ -90,22 +90,6 @@ void playClick() {
     if (j.sfx_button != engine::kNoId) motor().audio().play(j.sfx_button);
 }
 
-std::string dosDigitos(int n) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
-
-std::string nombreEstrellasNivel(int nivel) { return "estrellasnivel" + dosDigitos(nivel) + "_st.txt"; }
-std::string textoRuta(int nivel) { return "ir a nivel " + dosDigitos(nivel); }
-std::string nombreEscenaNivel(int nivel) { return "nivel" + dosDigitos(nivel); }
-
-int nivelDeRuta(const std::string& ruta) {
-    for (int n = 1; n <= kNiveles; ++n)
-        if (ruta == textoRuta(n)) return n;
-    return 0;
-}
-
 std::vector<std::string> nombresProgreso() {
     std::vector<std::string> r = {kCurrentLevel, kEstrellasTotales};
     for (int n = 1; n <= kNiveles; ++n) r.push_back(nombreEstrellasNivel(n));
@@ -123,11 +107,11 @@ void inicializarProgreso() {
         const engine::StoredText t = motor().storage().read(nombre);
         switch (t.state) {
             case engine::StoredText::State::Missing:
-                *cache = "0";
+                cache->assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) there
                 saveFile(nombre, 0);
                 return true;
             case engine::StoredText::State::Unreadable:
-                *cache = "0";
+                cache->assign(1, '0');
                 motor().console("progress: cannot read " + nombre + " (" + t.reason +
                                 "); it counts as 0 for this run and is left as it is");
                 return false;
@@ -136,7 +120,7 @@ void inicializarProgreso() {
                     *cache = t.text;
                     return esNumeroEnRango(t.text, 0, maximo);
                 }
-                *cache = "0";
+                cache->assign(1, '0');
                 saveFile(nombre, 0);
                 motor().console("progress: " + nombre + " held no number; it starts again from 0");
                 return false;

@@ -95,7 +95,7 @@ struct Jugador {
             e.step();
         }
         for (int s = 1; s <= partes; ++s) {
-            const float x = float(tambolo::xRanura(partes, s));
+            const float x = engine::kCanvasWidth / float(partes) * (float(s) - 0.5f);  // slot s
             int aqui = 0;
             for (int q = 1; q <= partes; ++q)
                 if (std::fabs(cubo(q).x() - x) < 0.5f) aqui = q;

@@ -82,7 +82,7 @@ protected:
 TEST_F(Inicio, SinPantallaLoDiceYTerminaEnseguida) {
     // SDL falls back to a driver that shows nothing, or a driver asked for
     // cannot start: either way one line naming the cause and the way out.
-    for (const std::string entorno : {std::string(kSinPantalla), std::string(kSinPantalla) + " SDL_VIDEODRIVER=x11"}) {
+    for (const std::string& entorno : {std::string(kSinPantalla), std::string(kSinPantalla) + " SDL_VIDEODRIVER=x11"}) {
         const Salida s = arrancar(entorno, opciones(), carpeta, 20);
         EXPECT_EQ(s.estado, 1) << entorno << "\n" << s.err;
         EXPECT_NE(s.err.find("tambolo: cannot open a window: no display"), std::string::npos) << s.err;
@@ -130,8 +130,8 @@ TEST_F(Inicio, UnaCarpetaDeActivosSinPaqueteEsUnaLineaYNadaMas) {
         {(carpeta / "fichero").string(), "is not a folder"},
     };
     for (const Caso& c : casos) {
-        for (const std::string modo : {"--headless --script -", ""}) {
-            const Salida s = arrancar(kSinPantalla, modo + " --assets " + c.carpetaActivos + " --data-dir " + datos,
+        for (const char* modo : {"--headless --script -", ""}) {
+            const Salida s = arrancar(kSinPantalla, std::string(modo) + " --assets " + c.carpetaActivos + " --data-dir " + datos,
                                       carpeta, 20);
             EXPECT_EQ(s.estado, 2) << c.carpetaActivos << " " << modo;
             EXPECT_EQ(lineas(s.err), 1) << s.err;

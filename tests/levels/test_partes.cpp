@@ -1,47 +1,28 @@
-// Six and eight parts: the same scene with the rows of levels 21 and 36,
-// registered here from their values, until their rows are built in.
+// Six and eight parts: the same scene with the rows of levels 21 and 36, and
+// the last level's own difference.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "jugadas.h"
-#include "levels/escenanivel.h"
+#include "levels/definicion.h"
 #include "shell/juego.h"
 
 using nivel::Partida;
 
 namespace {
 
-tambolo::DefinicionNivel fila(int n, std::vector<int> imagen, std::vector<int> orden, long presupuesto) {
-    tambolo::DefinicionNivel d;
-    d.numeronivel = n;
-    d.titulo = {"Pieza", "Piece"};
-    d.numeropartes = static_cast<int>(orden.size());
-    d.imagencubo = std::move(imagen);
-    d.ordeninicial = std::move(orden);
-    d.presupuestoescucha = presupuesto;
-    d.puntosmaximos = 50000;
-    d.pasocontador = 1000;
-    d.nivelsiguiente = n + 1;
-    return d;
-}
-
-const tambolo::DefinicionNivel kNivel21 = fila(21, {4, 2, 1, 3, 2, 1}, {4, 2, 6, 1, 3, 5}, 18000);
-const tambolo::DefinicionNivel kNivel36 = fila(36, {2, 4, 3, 1, 3, 4, 1, 2}, {8, 6, 7, 1, 5, 2, 4, 3}, 15000);
-
 struct Caso {
-    const tambolo::DefinicionNivel* fila;
+    int nivel;
     const char* entera;
 };
 
 class Partes : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Partes, RowHighlightsRunsAndWholePiece) {
-    const tambolo::DefinicionNivel& d = *GetParam().fila;
+    const tambolo::DefinicionNivel& d = *tambolo::definicionnivel(GetParam().nivel);
     const int n = d.numeropartes;
     Partida p;
-    p.e().scenes().registerScene(tambolo::nombreEscenaNivel(d.numeronivel),
-                                 [&d](engine::Engine& e) { return tambolo::crearEscenaNivel(e, d); });
     p.entrar(d.numeronivel);
     for (int s = 1; s <= n; ++s)
         EXPECT_FLOAT_EQ(p.cubo(d.ordeninicial[s - 1]).x(), 1024.0f / n * (s - 0.5f)) << s;
@@ -91,9 +72,9 @@ TEST_P(Partes, RowHighlightsRunsAndWholePiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeisYOcho, Partes,
-                         ::testing::Values(Caso{&kNivel21, "nivel21_parte010203040506.mp3"},
-                                           Caso{&kNivel36, "nivel36_parte0102030405060708.mp3"}),
-                         [](const auto& i) { return "nivel" + std::to_string(i.param.fila->numeronivel); });
+                         ::testing::Values(Caso{21, "nivel21_parte010203040506.mp3"},
+                                           Caso{36, "nivel36_parte0102030405060708.mp3"}),
+                         [](const auto& i) { return "nivel" + std::to_string(i.param.nivel); });
 
 }  // namespace
 
@@ -101,11 +82,6 @@ namespace {
 
 // The last level starts the unlock sound twice, together, for the last four thresholds.
 TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
-    static const tambolo::DefinicionNivel kNivel40 = [] {
-        tambolo::DefinicionNivel d = fila(40, {2, 4, 3, 1, 3, 4, 1, 2}, {8, 6, 7, 1, 5, 2, 4, 3}, 30000);
-        d.nivelsiguiente = 1;
-        return d;
-    }();
     struct Caso {
         const char* total;
         int sonidos;
@@ -114,17 +90,8 @@ TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
         nivel::Opciones o;
         o.almacen = {{"estrellastotales_st.txt", c.total}};
         Partida p(o);
-        p.e().scenes().registerScene("nivel40", [](engine::Engine& e) { return tambolo::crearEscenaNivel(e, kNivel40); });
         p.entrar(40);
-        for (int k = 1; k <= 8; ++k) {
-            const float x = 1024.0f / 8 * (k - 0.5f);
-            if (std::fabs(p.cubo(k).x() - x) < 0.5f) continue;
-            for (int q = 1; q <= 8; ++q)
-                if (std::fabs(p.cubo(q).x() - x) < 0.5f) {
-                    p.intercambiar(k, q);
-                    break;
-                }
-        }
+        ASSERT_GT(p.resolver(8), 0);
         const double desde = p.ahora();
         nivel::actuar(p);
         nivel::cortar(p);

@@ -198,7 +198,9 @@ TEST_P(AlmacenDanado, ConservaLoQueSePuedeYLoDice) {
     }
     // Every other entry is there and a number.
     for (const std::string& n : los42())
-        if (n != c.entrada) EXPECT_TRUE(tambolo::esNumero(p.almacen(n))) << n;
+        if (n != c.entrada) {
+            EXPECT_TRUE(tambolo::esNumero(p.almacen(n))) << n;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, AlmacenDanado, ::testing::ValuesIn(casosDanados()),
