@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -50,8 +49,14 @@ int lineas(const std::string& t) {
 
 // "<ms> store ...", "<ms> sound start ...", "<ms> scene ...", "<ms> analytics ...".
 bool tieneEventos(const std::string& t) {
-    static const std::regex kEvento("(^|\n)[0-9]+ (store|sound|scene|analytics) ");
-    return std::regex_search(t, kEvento);
+    std::istringstream in(t);
+    for (std::string l; std::getline(in, l);) {
+        const size_t sp = l.find(' ');
+        if (sp == 0 || sp == std::string::npos || l.find_first_not_of("0123456789") != sp) continue;
+        for (const char* tipo : {"store ", "sound ", "scene ", "analytics "})
+            if (l.compare(sp + 1, std::string(tipo).size(), tipo) == 0) return true;
+    }
+    return false;
 }
 
 class Inicio : public ::testing::Test {
@@ -100,8 +105,10 @@ TEST_F(Inicio, LaVentanaCallaLosEventosSalvoQueSePidan) {
         if (f.path().filename() != "logos_quenvar.png") fs::create_symlink(f.path(), pack / f.path().filename());
     const std::string args = "--assets " + pack.string() + " --data-dir " + datos;
     const std::string falta = "image not found: logos_quenvar.png";
-    // A driver asked for by name is taken as it is, shown or not.
-    const std::string entorno = std::string(kSinPantalla) + " SDL_VIDEODRIVER=offscreen";
+    // A driver asked for by name is taken as it is, shown or not. (In a
+    // sanitizer build the graphics libraries SDL loads for the window, and
+    // unloads at its end, leave allocations the leak check would print.)
+    const std::string entorno = std::string(kSinPantalla) + " SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0";
 
     const Salida callada = arrancar(entorno, args, carpeta, 1.5);
     EXPECT_EQ(callada.estado, 124) << "it ran until it was ended\n" << callada.err;
@@ -113,6 +120,7 @@ TEST_F(Inicio, LaVentanaCallaLosEventosSalvoQueSePidan) {
 
     fs::remove_all(datos);
     const Salida habladora = arrancar(entorno, args + " --events", carpeta, 1.5);
+    EXPECT_TRUE(tieneEventos(habladora.out));
     EXPECT_NE(habladora.out.find(" store currentLevel.txt = 0\n"), std::string::npos) << habladora.out.substr(0, 400);
     EXPECT_NE(habladora.out.find(" scene ignite\n"), std::string::npos);
     EXPECT_NE(habladora.out.find(" console: " + falta), std::string::npos);

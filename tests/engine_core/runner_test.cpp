@@ -111,8 +111,9 @@ TEST_F(Runner, ABadOrFailedLineStopsTheScriptNamingIt) {
         EXPECT_NE(err.str().find(c.says), std::string::npos) << c.line << ": " << err.str();
         std::istringstream printedLines(out.str());
         for (std::string l; std::getline(printedLines, l);)
-            if (!l.empty())
+            if (!l.empty()) {
                 EXPECT_NE(l.find(" screenshot "), l.find_first_not_of("0123456789")) << "reported as written: " << l;
+            }
         EXPECT_LT(e().now(), 100) << c.line;
     }
 }
