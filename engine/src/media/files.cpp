@@ -213,8 +213,15 @@ bool writeWholeFile(const std::string& path, const std::string& data, std::strin
 }
 
 bool appendToFile(const std::string& path, const std::string& data) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Non-blocking: a FIFO in the file's place (with no reader) fails at once
+    // instead of hanging the game.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     bool ok = writeAll(fd, data);
     if (::close(fd) != 0) ok = false;
     return ok;

@@ -49,7 +49,8 @@ void setReadFailureHook(std::function<int(const std::string& path)> hook);
 // the close. False, with `error` saying why, on a full disk or any failure.
 bool writeWholeFile(const std::string& path, const std::string& data, std::string* error = nullptr);
 
-// Appends one chunk to a file, creating it. False on failure.
+// Appends one chunk to a regular file, creating it. False on failure, and at
+// once for anything but a regular file (a FIFO never blocks it).
 bool appendToFile(const std::string& path, const std::string& data);
 
 }  // namespace engine::media
