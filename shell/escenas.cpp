@@ -69,6 +69,7 @@ void registrarEscenasShell(engine::Engine& engine, Juego& j) {
 }
 
 void iniciarJuego(Juego& j, const std::string& analyticsKey) {
+    j.engine.storage().showInDump(nombresProgreso());
     // The key belongs to the store edition the device offers (either store);
     // with no store the service gets the empty key and the game runs on
     // unchanged.
