@@ -49,7 +49,7 @@ TEST_P(Arranque, CreaConCeroSoloLasQueFaltanEnOrden) {
     std::vector<std::string> esperadas;
     for (const std::string& n : los42())
         if (!previas.count(n)) esperadas.push_back(n);
-    EXPECT_EQ(p.escrituras(), esperadas);
+    EXPECT_EQ(p.entradasEscritas(), esperadas);
     for (const std::string& n : los42())
         EXPECT_EQ(p.almacen(n), previas.count(n) ? previas[n] : "0") << n;
     EXPECT_EQ(p.juego().currentLevel, previas.count("currentLevel.txt") ? previas["currentLevel.txt"] : "0");
@@ -174,7 +174,7 @@ protected:
 TEST_P(AlmacenDanado, ConservaLoQueSePuedeYLoDice) {
     const CasoDanado& c = GetParam();
     Partida p("en", c.almacen);
-    const std::string ruta = p.carpeta + "/" + c.entrada;
+    const std::string ruta = p.datos + "/" + c.entrada;
     if (c.danar) c.danar(ruta);
     p.lanzar();
     engine::media::setReadFailureHook(nullptr);
@@ -187,7 +187,7 @@ TEST_P(AlmacenDanado, ConservaLoQueSePuedeYLoDice) {
     EXPECT_EQ(numeroUsado(p.juego(), c.entrada), c.usa);
 
     std::vector<std::string> lineas;
-    for (const std::string& l : p.con("console: progress:")) lineas.push_back(l);
+    for (const std::string& l : p.textos("console: progress:")) lineas.push_back(l);
     if (c.linea.empty()) {
         EXPECT_TRUE(lineas.empty()) << lineas.front();
     } else {
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, AlmacenDanado, ::testing::ValuesIn(casosDanados(
 TEST(EntradasDanadas, LaSeleccionMuestraLoQueElJuegoUsa) {
     Partida p("en", {{"currentLevel.txt", "6"}, {"estrellasnivel02_st.txt", "7"},
                      {"estrellasnivel03_st.txt", "x"}, {"estrellastotales_st.txt", "3"}});
-    const std::string ruta = p.carpeta + "/currentLevel.txt";
+    const std::string ruta = p.datos + "/currentLevel.txt";
     engine::media::setReadFailureHook([ruta](const std::string& r) { return r == ruta ? EACCES : 0; });
     p.alaSeleccion();
     EXPECT_FALSE(p.nodo("listaEstrellas[1]").valid());
@@ -224,14 +224,14 @@ TEST(EntradasDanadas, LaSeleccionMuestraLoQueElJuegoUsa) {
 // A win never stores over an entry that cannot be read.
 TEST(EntradasDanadas, UnaVictoriaNoEscribeSobreLoIlegible) {
     Partida p("en", {{"currentLevel.txt", "30"}});
-    const std::string ruta = p.carpeta + "/currentLevel.txt";
+    const std::string ruta = p.datos + "/currentLevel.txt";
     engine::media::setReadFailureHook([ruta](const std::string& r) { return r == ruta ? EACCES : 0; });
     p.lanzar();
     p.eventos.clear();
     p.juego().reglaProgreso(3);
     engine::media::setReadFailureHook(nullptr);
     EXPECT_EQ(p.almacen("currentLevel.txt"), "30");
-    EXPECT_TRUE(p.escrituras().empty());
+    EXPECT_TRUE(p.entradasEscritas().empty());
     ASSERT_EQ(p.con("console: progress: currentLevel.txt cannot be read").size(), 1u);
 }
 
@@ -274,7 +274,7 @@ TEST(ReglaProgreso, SoloSube) {
         p.juego().reglaProgreso(c.nivel);
         EXPECT_EQ(p.almacen("currentLevel.txt"), c.tras);
         EXPECT_EQ(p.juego().currentLevel, c.tras);
-        EXPECT_EQ(p.escrituras().size(), c.escribe ? 1u : 0u) << c.guardado << " " << c.nivel;
+        EXPECT_EQ(p.entradasEscritas().size(), c.escribe ? 1u : 0u) << c.guardado << " " << c.nivel;
     }
 }
 
@@ -295,7 +295,7 @@ TEST(ReglaPuntos, GuardaElMejorYLaSuma) {
         EXPECT_EQ(s.puntuacionnivel[x.nivel], x.campo);
         EXPECT_EQ(s.puntuaciontotal, x.total);
     }
-    EXPECT_TRUE(p.escrituras().size() == 42u);  // the launch's, nothing more
+    EXPECT_TRUE(p.entradasEscritas().size() == 42u);  // the launch's, nothing more
 }
 
 TEST(ReglaEstrellas, GuardaNivelYTotalSoloSiMejora) {
@@ -317,12 +317,12 @@ TEST(ReglaEstrellas, GuardaNivelYTotalSoloSiMejora) {
         EXPECT_EQ(b, c.mejoresTras);
         EXPECT_EQ(t, c.totalTras);
         if (c.guarda) {
-            EXPECT_EQ(p.escrituras(), (std::vector<std::string>{"estrellasnivel09_st.txt",
+            EXPECT_EQ(p.entradasEscritas(), (std::vector<std::string>{"estrellasnivel09_st.txt",
                                                                 "estrellastotales_st.txt"}));
             EXPECT_EQ(p.almacen("estrellasnivel09_st.txt"), std::to_string(c.mejoresTras));
             EXPECT_EQ(p.almacen("estrellastotales_st.txt"), std::to_string(c.totalTras));
         } else {
-            EXPECT_TRUE(p.escrituras().empty());
+            EXPECT_TRUE(p.entradasEscritas().empty());
         }
     }
 }

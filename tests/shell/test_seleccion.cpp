@@ -123,7 +123,7 @@ TEST(SeleccionNivel, InicioPasaPorSaliramenuHastaElMenu) {
         EXPECT_NEAR(p.nodo(n).alpha(), 1, 0.01) << n;
     EXPECT_EQ(engine::Sprite(p.nodo("telonderecho")).sheetFrame(), 1);
     EXPECT_FALSE(p.nodo("wbg").valid());
-    EXPECT_FALSE(p.con("music_main04.mp3").empty());
+    EXPECT_FALSE(p.textos("music_main04.mp3").empty());
     EXPECT_FALSE(p.e().scenes().isLoaded("seleccionnivel"));
     // Credits work in the later menu as in the first.
     p.tap(kXBoton, kYCreditos);
