@@ -48,11 +48,16 @@ TEST(SeleccionNivel, CandadosPorProgreso) {
         std::string progreso;
         int abierto, cerrado;  // the last open level, the first locked (0: none)
     };
-    for (const Caso& c : std::vector<Caso>{{"0", 1, 2}, {"5", 6, 7}, {"19", 20, 0}}) {
+    for (const Caso& c : std::vector<Caso>{
+             {"0", 1, 2}, {"5", 6, 7}, {"19", 20, 21}, {"20", 21, 22}, {"38", 39, 40}, {"39", 40, 0}, {"40", 40, 0}}) {
         for (int n : {c.abierto, c.cerrado}) {
             if (n == 0) continue;
             Partida p("en", {{"currentLevel.txt", c.progreso}});
             p.alaSeleccion();
+            if (n > 20) {
+                p.tap(kXFlechaSiguiente, kYFlechas);
+                p.esperar(1100);  // the page slide takes 1000 ms
+            }
             auto [x, y] = posicionBoton(n);
             p.tap(x, y);
             p.esperar(1200);
