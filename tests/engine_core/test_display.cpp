@@ -14,7 +14,7 @@ using enginetest::EngineTest;
 
 namespace {
 
-class Display_ : public EngineTest {
+class DisplayObjects : public EngineTest {
 protected:
     // The colour of a pixel in a PNG, 0xRRGGBB.
     static unsigned pixel(const std::string& png, int x, int y) {
@@ -39,7 +39,7 @@ struct Placement {
     std::function<Node(Engine&)> make;
     float x, y, w, h;  // centre and size
 };
-class Placements : public Display_, public ::testing::WithParamInterface<Placement> {};
+class Placements : public DisplayObjects, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(Placements, CentreAndSize) {
     const Placement& c = GetParam();
@@ -72,12 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"missing_image_natural", [](Engine& e) { return e.display().newImage(e.display().stage(), "nada.png"); }, 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Display_, MissingImageIsReportedNamingTheFile) {
+TEST_F(DisplayObjects, MissingImageIsReportedNamingTheFile) {
     e().display().newImage(stage(), "falta_esta.png");
     EXPECT_TRUE(printed("console: image not found: falta_esta.png"));
 }
 
-TEST_F(Display_, TextKeepsItsCentreAndShowsUtf8) {
+TEST_F(DisplayObjects, TextKeepsItsCentreAndShowsUtf8) {
     TextOptions o;
     o.text = "Créditos";
     o.fontSize = 32;
@@ -96,7 +96,7 @@ TEST_F(Display_, TextKeepsItsCentreAndShowsUtf8) {
     EXPECT_EQ(t.text(), "¡Bravo, bravísimo!");
 }
 
-TEST_F(Display_, WrappedTextTakesItsBoxWidth) {
+TEST_F(DisplayObjects, WrappedTextTakesItsBoxWidth) {
     TextOptions o;
     o.text = "una frase bastante larga que no cabe en una sola línea del recuadro";
     o.width = 200;
@@ -107,7 +107,7 @@ TEST_F(Display_, WrappedTextTakesItsBoxWidth) {
     EXPECT_GT(t.height(), e().display().newText(stage(), one).height());  // several lines
 }
 
-TEST_F(Display_, GroupsScaleAndMirror) {
+TEST_F(DisplayObjects, GroupsScaleAndMirror) {
     Node g = e().display().newGroup(stage());
     Node a = e().display().newRect(g, 0, 0, 10, 10);
     Node b = e().display().newRect(g, 90, 0, 10, 10);
@@ -129,7 +129,7 @@ TEST_F(Display_, GroupsScaleAndMirror) {
     EXPECT_EQ(a.parent(), g);
 }
 
-TEST_F(Display_, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
+TEST_F(DisplayObjects, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
     std::string shots[2];
     for (int run = 0; run < 2; ++run) {
         Node g = e().display().newGroup(stage());
@@ -160,7 +160,7 @@ TEST_F(Display_, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
     EXPECT_EQ(shots[0], shots[1]);
 }
 
-TEST_F(Display_, StaleHandlesAreHarmless) {
+TEST_F(DisplayObjects, StaleHandlesAreHarmless) {
     Node n = e().display().newRect(stage(), 0, 0, 10, 10);
     n.setName("viejo");
     n.removeSelf();
@@ -174,7 +174,7 @@ TEST_F(Display_, StaleHandlesAreHarmless) {
     EXPECT_EQ(Node().numChildren(), 0);
 }
 
-TEST_F(Display_, AGroupCannotGoInsideItself) {
+TEST_F(DisplayObjects, AGroupCannotGoInsideItself) {
     Node g = e().display().newGroup(stage());
     Node inner = e().display().newGroup(g);
     inner.insert(g);
