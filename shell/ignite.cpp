@@ -94,12 +94,7 @@ private:
         fundido(j_, "auritextoin", auritexto_, 1, 700, 1000);
         fundido(j_, "chicaout", chica_, 0, 500, 4000);
         fundido(j_, "auritextoout", auritexto_, 0, 500, 4000);
-        fundido(j_, "bg01in", bg01_, 1, 700, 5000);
-        fundido(j_, "bg02in", bg02_, 1, 700, 5000);
-        fundido(j_, "bg03in", bg03_, 1, 700, 5000);
-        fundido(j_, "btnin", playBtn_->grupo, 1, 700, 5000);
-        fundido(j_, "btn2in", playBtn2_->grupo, 1, 700, 5000);
-        fundido(j_, "btn3in", playBtn3_->grupo, 1, 700, 5000);
+        mostrarFondosYBotones({"bg01in", "bg02in", "bg03in", "btnin", "btn2in", "btn3in"}, 700, 5000);
     }
 
     engine::Node view_, wbg_, logo_, autor_, chica_, auritexto_;

@@ -56,6 +56,11 @@ void MenuPrincipal::construirBotones(engine::Node view, float alpha) {
     playBtn3_ = boton("playBtn3", H - 100, "Créditos", "Credits", [this] { onPlayBtnRelease3(); });
 }
 
+void MenuPrincipal::mostrarFondosYBotones(const std::array<const char*, 6>& notas, double ms, double retraso) {
+    const engine::Node nodos[6] = {bg01_, bg02_, bg03_, playBtn_->grupo, playBtn2_->grupo, playBtn3_->grupo};
+    for (int i = 0; i < 6; ++i) fundido(j_, notas[i], nodos[i], 1, ms, retraso);
+}
+
 void MenuPrincipal::onPlayBtnRelease() {
     j_.playClick();
     irAEscena(j_, kCargandoNivelJugar, 500);
@@ -124,12 +129,8 @@ void MenuPrincipal::iramenu() {
     home_.removeListener(homeTap_);
     homeTap_ = engine::kNoId;
     telon_.cerrar(Telon::Mitad::Derecha);
-    fundido(j_, "background01in", bg01_, 1, 500, 500);
-    fundido(j_, "background02in", bg02_, 1, 500, 500);
-    fundido(j_, "background03in", bg03_, 1, 500, 500);
-    fundido(j_, "playBtnin", playBtn_->grupo, 1, 500, 500);
-    fundido(j_, "playBtn2in", playBtn2_->grupo, 1, 500, 500);
-    fundido(j_, "playBtn3in", playBtn3_->grupo, 1, 500, 500);
+    mostrarFondosYBotones({"background01in", "background02in", "background03in", "playBtnin", "playBtn2in", "playBtn3in"},
+                          500, 500);
     temporizador(j_, "resetearcredits", 1000, [this] { resetearcredits(); });
 }
 

@@ -85,12 +85,8 @@ TEST(Cronologias, ABooRunsItsTable) {
 TEST(Cronologias, TheApplauseAndTheResultsRunTheirTables) {
     Partida p;
     p.entrar(2);
-    p.resolver(4);
-    const double desde = p.ahora();
-    nivel::actuar(p);
-    nivel::cortar(p);
-    ASSERT_TRUE(p.esperarEvento("aplauso.mp3", 5000, desde));
-    const double aplauso = p.tiempo("aplauso.mp3", desde);
+    const double aplauso = nivel::aplaudir(p);
+    ASSERT_GE(aplauso, 0);
     const double resultados = aplauso + en(kAplauso, PasoAplauso::Resultados).ms;
     cercaDe(cuando(p, [&] { return p.alpha("veloresultados") > 0; }), resultados + engine::kFrameMs, "results");
     p.hastaMs(resultados + 8000);

@@ -118,11 +118,7 @@ TEST(Fallos, StopTapOnlyWhileARecordingPlays) {
 TEST(Fallos, ResultsRunOncePerEntry) {
     Partida p;
     p.entrar(2);
-    p.resolver(4);
-    const double desde = p.ahora();
-    nivel::actuar(p);
-    nivel::cortar(p);
-    p.esperarEvento("aplauso.mp3", 3000, desde);
+    nivel::aplaudir(p);
     // Panel opened and cancelled during the applause, then the conductor's spot tapped.
     p.tap(nivel::kXPausa, nivel::kYPausa);
     p.esperar(200);

@@ -218,12 +218,8 @@ TEST(Resultados, UnfoldOnTheirTimeline) {
     o.almacen = {{"estrellastotales_st.txt", "2"}};  // three stars bring the viola
     Partida p(o);
     p.entrar(2);
-    p.resolver(4);
-    const double desde = p.ahora();
-    nivel::actuar(p);
-    nivel::cortar(p);
-    ASSERT_TRUE(p.esperarEvento("aplauso.mp3", 3000, desde));
-    const double v = p.tiempo("aplauso.mp3", desde);
+    const double v = nivel::aplaudir(p);
+    ASSERT_GE(v, 0);
     struct Paso {
         double t;  // ms after V
         const char* nombre;
