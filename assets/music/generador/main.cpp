@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "efectos.h"
+#include "partitura.h"
 #include "pcm.h"
 #include "titulos.h"
 
@@ -26,68 +27,6 @@ namespace {
 
 constexpr int kKbps = 128;
 constexpr float kPeak = 0.89f;  // about -1 dBFS: loud, with room for the encoder
-
-// What the generator reads from a tune's header. Besides the standard fields
-// it reads two comment lines of its own:
-//   % cortes: 4 8 12 16    the bar (counted from the first full bar) at which each part ends
-//   % anacrusa: 1/8        length of the pickup before the first full bar, in whole notes
-//   % cola: 1.5            seconds the last part may ring after the last bar
-struct Cabecera {
-    double compas = 1.0;      // bar length in whole notes
-    double pulso = 0.25;      // the note value the tempo counts, in whole notes
-    double bpm = 120.0;
-    double anacrusa = 0.0;    // whole notes
-    double cola = 1.5;
-    std::vector<int> cortes;
-    double segundosCompas() const { return compas / pulso * 60.0 / bpm; }
-    double inicioAnacrusa() const { return anacrusa / pulso * 60.0 / bpm; }
-};
-
-double fraccion(const std::string& s) {
-    auto slash = s.find('/');
-    if (slash == std::string::npos) return std::stod(s);
-    return std::stod(s.substr(0, slash)) / std::stod(s.substr(slash + 1));
-}
-
-std::string recorta(std::string s) {
-    auto a = s.find_first_not_of(" \t\r");
-    auto b = s.find_last_not_of(" \t\r");
-    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
-Cabecera leeCabecera(const std::string& abc) {
-    std::ifstream in(abc);
-    if (!in) throw std::runtime_error("cannot read the tune " + abc);
-    Cabecera c;
-    bool metro = false, tempo = false;
-    std::string line;
-    while (std::getline(in, line)) {
-        line = recorta(line);
-        if (!metro && line.rfind("M:", 0) == 0) {
-            std::string m = recorta(line.substr(2));
-            c.compas = m == "C" ? 1.0 : m == "C|" ? 1.0 : fraccion(m);
-            metro = true;
-        } else if (!tempo && line.rfind("Q:", 0) == 0) {
-            std::string q = recorta(line.substr(2));
-            auto eq = q.find('=');
-            if (eq == std::string::npos) throw std::runtime_error(abc + ": tempo must read Q:1/4=120");
-            c.pulso = fraccion(recorta(q.substr(0, eq)));
-            c.bpm = std::stod(q.substr(eq + 1));
-            tempo = true;
-        } else if (line.rfind("% cortes:", 0) == 0) {
-            std::istringstream ss(line.substr(9));
-            for (int b; ss >> b;) c.cortes.push_back(b);
-        } else if (line.rfind("% anacrusa:", 0) == 0) {
-            c.anacrusa = fraccion(recorta(line.substr(11)));
-        } else if (line.rfind("% cola:", 0) == 0) {
-            c.cola = std::stod(line.substr(7));
-        }
-    }
-    if (!metro || !tempo) throw std::runtime_error(abc + ": needs both M: and Q: in its header");
-    for (std::size_t i = 1; i < c.cortes.size(); ++i)
-        if (c.cortes[i] <= c.cortes[i - 1]) throw std::runtime_error(abc + ": cut bars must rise");
-    return c;
-}
 
 // Runs abc2midi; any warning about bar lengths or any error fails the build,
 // because the cut points are computed from the bars.
@@ -123,61 +62,6 @@ std::string nombreTramo(int nivel, int k) {
     return s + ".mp3";
 }
 
-// Seconds from the start of a MIDI file to its last event, by its tempo map.
-double finMidi(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u16 = [&](std::size_t i) { return unsigned(d.at(i)) << 8 | d.at(i + 1); };
-    auto u32 = [&](std::size_t i) { return u16(i) << 16 | u16(i + 2); };
-    if (d.size() < 14 || std::string(d.begin(), d.begin() + 4) != "MThd") throw std::runtime_error("not a MIDI file: " + path);
-    unsigned division = u16(12);
-    if (division & 0x8000) throw std::runtime_error("SMPTE timing is not supported: " + path);
-    std::vector<std::pair<unsigned long, double>> tempos;  // tick, microseconds per quarter
-    unsigned long ultimo = 0;
-    std::size_t at = 8 + u32(4);
-    while (at + 8 <= d.size()) {
-        std::size_t len = u32(at + 4), i = at + 8, end = i + len;
-        bool pista = std::string(d.begin() + at, d.begin() + at + 4) == "MTrk";
-        unsigned long tick = 0;
-        unsigned char estado = 0;
-        while (pista && i < end) {
-            unsigned long delta = 0;
-            do delta = delta << 7 | (d.at(i) & 0x7f); while (d.at(i++) & 0x80);
-            tick += delta;
-            unsigned char b = d.at(i);
-            if (b == 0xff) {
-                unsigned char tipo = d.at(i + 1);
-                i += 2;
-                unsigned long l = 0;
-                do l = l << 7 | (d.at(i) & 0x7f); while (d.at(i++) & 0x80);
-                if (tipo == 0x51) tempos.push_back({tick, double(d.at(i) << 16 | d.at(i + 1) << 8 | d.at(i + 2))});
-                i += l;
-            } else if (b == 0xf0 || b == 0xf7) {
-                ++i;
-                unsigned long l = 0;
-                do l = l << 7 | (d.at(i) & 0x7f); while (d.at(i++) & 0x80);
-                i += l;
-            } else {
-                if (b & 0x80) estado = d.at(i++);
-                unsigned char tipo = estado & 0xf0;
-                i += (tipo == 0xc0 || tipo == 0xd0) ? 1 : 2;
-                if (tipo == 0x80 || tipo == 0x90) ultimo = std::max(ultimo, tick);
-            }
-        }
-        at = end;
-    }
-    std::sort(tempos.begin(), tempos.end());
-    double s = 0, us = 500000;
-    unsigned long desde = 0;
-    for (auto [t, v] : tempos) {
-        if (t >= ultimo) break;
-        s += double(t - desde) * us / division / 1e6;
-        desde = t;
-        us = v;
-    }
-    return s + double(ultimo - desde) * us / division / 1e6;
-}
-
 // Renders a tune; when its header gives its length in bars, the MIDI must
 // end there, which catches a bar that is too short.
 Pcm renderTune(const std::string& abc, const Cabecera& c, const std::string& work, const std::string& base,
@@ -187,7 +71,7 @@ Pcm renderTune(const std::string& abc, const Cabecera& c, const std::string& wor
     Pcm p = renderMidi(midi, sf2, c.cola + 3.0);
     if (!c.cortes.empty()) {
         double esperado = c.inicioAnacrusa() + c.cortes.back() * c.segundosCompas();
-        double real = finMidi(midi);
+        double real = leeMidi(midi).fin;
         if (std::fabs(real - esperado) > 0.06)
             throw std::runtime_error(abc + ": the music lasts " + std::to_string(real) + " s but its bars make " +
                                      std::to_string(esperado) + " s; a bar is too short or too long");
