@@ -10,6 +10,10 @@
 namespace musica {
 namespace {
 
+// abc2midi spreads the notes of a chord over a few milliseconds; notes that
+// start this close together are struck together.
+constexpr double kMismoGolpe = 0.03;
+
 double fraccion(const std::string& s) {
     auto slash = s.find('/');
     if (slash == std::string::npos) return std::stod(s);
@@ -170,13 +174,13 @@ Midi leeMidi(const std::string& path) {
 }
 
 std::vector<Golpe> melodia(const Midi& m, double desde, double hasta) {
-    const double eps = 1e-4;
+    const double eps = 1e-4, acorde = kMismoGolpe;
     std::vector<Golpe> out;
     for (const Nota& n : m.notas) {
         if (n.canal == 9 || n.inicio < desde - eps || n.inicio >= hasta - eps) continue;
         bool cubierta = false;
         for (const Nota& o : m.notas) {
-            if (o.inicio > n.inicio + eps) break;
+            if (o.inicio > n.inicio + acorde) break;
             if (o.canal == 9 || &o == &n) continue;
             bool suena = o.fin > n.inicio + eps;
             if (suena && (o.tono > n.tono || (o.tono == n.tono && o.inicio < n.inicio - eps))) {
@@ -185,7 +189,7 @@ std::vector<Golpe> melodia(const Midi& m, double desde, double hasta) {
             }
         }
         if (cubierta) continue;
-        if (!out.empty() && std::fabs(out.back().inicio - n.inicio) < eps) {
+        if (!out.empty() && n.inicio - out.back().inicio < acorde) {
             out.back().tonos[0] = std::max(out.back().tonos[0], n.tono);
         } else {
             out.push_back({n.inicio, {n.tono}});
@@ -195,11 +199,11 @@ std::vector<Golpe> melodia(const Midi& m, double desde, double hasta) {
 }
 
 std::vector<Golpe> textura(const Midi& m, double desde, double hasta) {
-    const double eps = 1e-4;
+    const double eps = 1e-4, acorde = kMismoGolpe;
     std::vector<Golpe> out;
     for (const Nota& n : m.notas) {
         if (n.canal == 9 || n.inicio < desde - eps || n.inicio >= hasta - eps) continue;
-        if (out.empty() || std::fabs(out.back().inicio - n.inicio) >= eps) out.push_back({n.inicio, {}});
+        if (out.empty() || n.inicio - out.back().inicio >= acorde) out.push_back({n.inicio, {}});
         out.back().tonos.push_back(n.tono);
     }
     for (Golpe& g : out) {
@@ -209,7 +213,8 @@ std::vector<Golpe> textura(const Midi& m, double desde, double hasta) {
     return out;
 }
 
-double parecido(const std::vector<Golpe>& a, double finA, const std::vector<Golpe>& b, double finB) {
+double parecido(const std::vector<Golpe>& a, double finA, const std::vector<Golpe>& b, double finB,
+                std::size_t tramo) {
     if (a.empty() || b.empty()) return 0.0;
     auto duraciones = [](const std::vector<Golpe>& v, double fin) {
         std::vector<double> d(v.size());
@@ -229,10 +234,12 @@ double parecido(const std::vector<Golpe>& a, double finA, const std::vector<Golp
             if (x[k] + t != y[k]) return false;
         return true;
     };
-    // Longest common subsequence made of runs of at least kTramoComun
+    // Longest common subsequence made of runs of at least `tramo`
     // onsets: dp[i][j] over the first i onsets of a and j of b; racha[i][j]
     // the length of the matching run that ends at a[i-1], b[j-1].
     const std::size_t na = a.size(), nb = b.size();
+    // A span shorter than a run is compared whole.
+    tramo = std::clamp<std::size_t>(tramo, 1, std::min(na, nb));
     std::vector<std::size_t> dp((na + 1) * (nb + 1)), racha((na + 1) * (nb + 1));
     auto at = [nb](std::size_t i, std::size_t j) { return i * (nb + 1) + j; };
     std::size_t mejor = 0;
@@ -243,7 +250,7 @@ double parecido(const std::vector<Golpe>& a, double finA, const std::vector<Golp
                 std::size_t r = igual ? racha[at(i - 1, j - 1)] + 1 : 0;
                 racha[at(i, j)] = r;
                 std::size_t v = std::max(dp[at(i - 1, j)], dp[at(i, j - 1)]);
-                for (std::size_t l = kTramoComun; l <= r; ++l) v = std::max(v, dp[at(i - l, j - l)] + l);
+                for (std::size_t l = tramo; l <= r; ++l) v = std::max(v, dp[at(i - l, j - l)] + l);
                 dp[at(i, j)] = v;
             }
         mejor = std::max(mejor, dp[at(na, nb)]);

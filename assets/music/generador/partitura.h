@@ -70,12 +70,13 @@ std::vector<Golpe> melodia(const Midi& m, double desde, double hasta);
 std::vector<Golpe> textura(const Midi& m, double desde, double hasta);
 
 // How much of two spans is the same music: the largest share of onsets that
-// follow one another in both, in runs of at least kTramoComun, under one
+// follow one another in both, in runs of at least `tramo` onsets, under one
 // transposition, over the shorter span's count (0..1). Two onsets match when
 // their pitches differ by the transposition and the time to the next onset
 // is the same (within a tenth); the last onset of a span may be cut short.
+// A span shorter than `tramo` must be found whole.
 // finA and finB are the ends of the spans, in seconds.
-inline constexpr int kTramoComun = 4;
-double parecido(const std::vector<Golpe>& a, double finA, const std::vector<Golpe>& b, double finB);
+double parecido(const std::vector<Golpe>& a, double finA, const std::vector<Golpe>& b, double finB,
+                std::size_t tramo);
 
 }  // namespace musica
