@@ -62,20 +62,42 @@ std::string nombreTramo(int nivel, int k) {
     return s + ".mp3";
 }
 
-// Renders a tune; when its header gives its length in bars, the MIDI must
-// end there, which catches a bar that is too short.
-Pcm renderTune(const std::string& abc, const Cabecera& c, const std::string& work, const std::string& base,
-               const std::string& sf2) {
+// Makes the tune's MIDI file and reads it back; when the header gives the
+// tune's length in bars, the music must end there, which catches a bar that
+// is too short.
+Midi midiDe(const std::string& abc, const Cabecera& c, const std::string& work, const std::string& base) {
     std::string midi = work + "/" + base + ".mid";
     abcAMidi(abc, midi, work + "/" + base + ".abc2midi.txt");
-    Pcm p = renderMidi(midi, sf2, c.cola + 3.0);
+    Midi m = leeMidi(midi);
     if (!c.cortes.empty()) {
-        double esperado = c.inicioAnacrusa() + c.cortes.back() * c.segundosCompas();
-        double real = leeMidi(midi).fin;
-        if (std::fabs(real - esperado) > 0.06)
-            throw std::runtime_error(abc + ": the music lasts " + std::to_string(real) + " s but its bars make " +
+        double esperado = c.finParte(int(c.cortes.size()));
+        if (std::fabs(m.fin - esperado) > 0.06)
+            throw std::runtime_error(abc + ": the music lasts " + std::to_string(m.fin) + " s but its bars make " +
                                      std::to_string(esperado) + " s; a bar is too short or too long");
     }
+    return m;
+}
+
+// Renders a tune whole, through the MIDI player.
+Pcm renderTune(const std::string& abc, const Cabecera& c, const std::string& work, const std::string& base,
+               const std::string& sf2) {
+    midiDe(abc, c, work, base);
+    return renderMidi(work + "/" + base + ".mid", sf2, c.cola + 3.0);
+}
+
+// Loudness of the level music: every whole piece at this RMS (about -20
+// dBFS), no part quieter than its piece by more than kHuecoParte, and no
+// peak over kPeak.
+constexpr double kRmsPieza = 0.1;
+constexpr double kHuecoParte = 0.5;  // -6 dB
+// Each part but the last lets its notes go this long before its end, so
+// that they die away inside it; the last fade catches the reverb's tail.
+constexpr double kSuelta = 0.35;
+constexpr double kFundidoParte = 0.08;
+
+Pcm unidas(const std::vector<Pcm>& partes, int hasta) {
+    Pcm p;
+    for (int k = 0; k < hasta; ++k) append(p, partes[k]);
     return p;
 }
 
@@ -87,46 +109,56 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
     if (int(c.cortes.size()) != n)
         throw std::runtime_error(abc + ": level " + std::to_string(numero) + " has " + std::to_string(n) +
                                  " parts but the tune lists " + std::to_string(c.cortes.size()) + " cuts");
-    Pcm todo = renderTune(abc, c, work, "nivel" + dos(numero), sf2);
-    normalise(todo, kPeak);
+    Midi m = midiDe(abc, c, work, "nivel" + dos(numero));
 
-    // Cut points in frames: the end of each part's last bar.
-    std::vector<std::size_t> corte(n + 1, 0);
-    for (int k = 1; k < n; ++k)
-        corte[k] = std::size_t(std::llround((c.inicioAnacrusa() + c.cortes[k - 1] * c.segundosCompas()) * kRate));
-    std::size_t finMusica =
-        std::size_t(std::llround((c.inicioAnacrusa() + c.cortes[n - 1] * c.segundosCompas()) * kRate));
-    // The last part rings out, but no longer than the tune allows.
-    std::size_t fin = std::min(soundingEnd(todo, 0.002f), finMusica + std::size_t(c.cola * kRate));
-    corte[n] = std::max(fin, finMusica);
-    if (corte[n] > todo.frames()) throw std::runtime_error(abc + ": the tune is shorter than its bars say");
-
-    const std::size_t fundido = kRate * 4 / 1000;  // 4 ms against clicks at the cuts
+    // Each part is rendered on its own, so its own last note decays inside
+    // it and nothing of it sounds in the next part; the runs and the whole
+    // piece are the parts joined.
+    Sintetizador sinte(sf2);
+    std::vector<Pcm> partes(n);
     for (int k = 1; k <= n; ++k) {
-        Pcm p = slice(todo, corte[k - 1], corte[k]);
-        // The bars of a part, not counting the ringing of the last one.
-        double s = double((k == n ? finMusica : corte[k]) - corte[k - 1]) / kRate;
-        if (s < 2.0 || s > 8.0)
-            throw std::runtime_error(abc + ": part " + std::to_string(k) + " lasts " + std::to_string(s) +
+        double desde = c.finParte(k - 1), hasta = c.finParte(k), largo = hasta - desde;
+        if (largo < 2.0 || largo > 8.0)
+            throw std::runtime_error(abc + ": part " + std::to_string(k) + " lasts " + std::to_string(largo) +
                                      " s; parts must last 2 to 8 s");
-        fadeIn(p, fundido);
-        fadeOut(p, k == n ? std::size_t(kRate) / 4 : fundido);
-        writeMp3(p, out + "/" + nombreParte(numero, k), kKbps);
+        Pcm& p = partes[k - 1];
+        if (k < n) {
+            p = sinte.tramo(m, desde, hasta, largo - kSuelta, 0.0);
+            fadeOut(p, std::size_t(kFundidoParte * kRate));
+        } else {
+            // The last part rings out, but no longer than the tune allows.
+            p = sinte.tramo(m, desde, hasta, largo, c.cola);
+            std::size_t musica = p.frames() - std::size_t(std::llround(c.cola * kRate));
+            p.resize(std::max(musica, soundingEnd(p, 0.002f)));
+            fadeOut(p, std::size_t(kRate) / 4);
+        }
+        fadeIn(p, std::size_t(kRate) * 2 / 1000);
     }
-    // The runs of parts 1..k are those parts joined, so the orchestra plays
-    // exactly what the cubes play in order. They are taken from the render in
-    // one piece, so the joins between parts carry no fades. A run of N-1
-    // parts cannot happen (the last part is then in place too) and a run of
-    // one is part 1's file.
-    Pcm tramo;
+
+    // Even loudness: lift a part that is far quieter than its piece, bring
+    // the piece to the common level, then hold the peaks under the ceiling.
+    double pieza = rms(unidas(partes, n));
+    if (pieza <= 0) throw std::runtime_error(abc + ": the tune is silent");
+    for (Pcm& p : partes) {
+        double r = rms(p);
+        if (r > 0 && r < pieza * kHuecoParte) gain(p, float(std::min(4.0, pieza * kHuecoParte / r)));
+    }
+    double g = kRmsPieza / rms(unidas(partes, n));
+    for (Pcm& p : partes) {
+        gain(p, float(g));
+        limita(p, kPeak);
+    }
+
+    for (int k = 1; k <= n; ++k) writeMp3(partes[k - 1], out + "/" + nombreParte(numero, k), kKbps);
+    // A run of N-1 parts cannot happen (the last part is then in place too)
+    // and a run of one is part 1's file.
     for (int k = 2; k <= n; ++k) {
         if (k > n - 2 && k != n) continue;
-        tramo = slice(todo, 0, corte[k]);
-        fadeIn(tramo, fundido);
-        fadeOut(tramo, k == n ? std::size_t(kRate) / 4 : fundido);
-        writeMp3(tramo, out + "/" + nombreTramo(numero, k), kKbps);
+        writeMp3(unidas(partes, k), out + "/" + nombreTramo(numero, k), kKbps);
     }
-    std::printf("nivel%s: %d parts, %.1f s\n", dos(numero).c_str(), n, tramo.seconds());
+    Pcm todo = unidas(partes, n);
+    std::printf("nivel%s: %d parts, %.1f s, %.1f dB RMS, peak %.1f dB\n", dos(numero).c_str(), n, todo.seconds(),
+                20 * std::log10(rms(todo)), 20 * std::log10(peak(todo)));
     return 0;
 }
 

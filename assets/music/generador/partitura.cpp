@@ -157,7 +157,7 @@ Midi leeMidi(const std::string& path) {
         int clave = e.canal() * 128 + (e.d1 & 0x7f);
         if (e.tipo() == 0x90 && e.d2 > 0) {
             sonando[clave].push_back(int(m.notas.size()));
-            m.notas.push_back({e.t, e.t, e.d1 & 0x7f, e.canal()});
+            m.notas.push_back({e.t, e.t, e.d1 & 0x7f, e.canal(), e.d2});
             m.fin = std::max(m.fin, e.t);
         } else if (esApagado(e)) {
             if (!sonando[clave].empty()) {

@@ -44,6 +44,7 @@ struct Nota {
     double inicio = 0, fin = 0;  // seconds
     int tono = 0;                // MIDI note number
     int canal = 0;
+    int velocidad = 0;
 };
 
 struct Midi {
