@@ -262,3 +262,129 @@ TEST_F(PaqueteSonido, MenuMusicLoopsWithoutAJumpAtTheSeam) {
 }
 
 }  // namespace
+
+namespace {
+
+// RMS in dB of interleaved samples [desde, hasta) frames.
+double dbRms(const Sonido& s, std::size_t desde, std::size_t hasta) {
+    const std::size_t c = std::size_t(std::max(1, s.canales));
+    hasta = std::min(hasta, s.muestras.size() / c);
+    double suma = 0;
+    std::size_t n = 0;
+    for (std::size_t i = desde * c; i < hasta * c; ++i, ++n) suma += double(s.muestras[i]) * s.muestras[i];
+    return n == 0 || suma <= 0 ? -200.0 : 10 * std::log10(suma / double(n));
+}
+
+std::size_t frames(const Sonido& s) { return s.muestras.size() / std::size_t(std::max(1, s.canales)); }
+
+std::string nombreDe(int nivel, const std::vector<int>& partes) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", nivel);
+    std::string s = std::string("nivel") + b + "_parte";
+    for (int k : partes) {
+        std::snprintf(b, sizeof b, "%02d", k);
+        s += (nivel == 1 ? "_" : "") + std::string(b);
+    }
+    return s + ".mp3";
+}
+
+// The level music, decoded: the parts and the whole piece of every level.
+struct Nivel {
+    std::vector<Sonido> partes;
+    Sonido todo;
+};
+
+const std::vector<Nivel>& niveles() {
+    static const std::vector<Nivel> todos = [] {
+        std::vector<Nivel> v;
+        for (int nivel = 1; nivel <= 40; ++nivel) {
+            Nivel n;
+            std::vector<int> todas;
+            for (int k = 1; k <= tambolo::tituloPieza(nivel).numeropartes; ++k) {
+                n.partes.push_back(lee(kPack / nombreDe(nivel, {k}), true));
+                todas.push_back(k);
+            }
+            n.todo = lee(kPack / nombreDe(nivel, todas), true);
+            v.push_back(std::move(n));
+        }
+        return v;
+    }();
+    return todos;
+}
+
+// Part k's notes must have died away by its end: what sounds just before
+// the end (150 to 50 ms before it) is far under the part's own loudness. A
+// note cut in full voice measures about 3 dB under it.
+TEST(MusicaNiveles, EachPartButTheLastDiesAwayInsideIt) {
+    double peor = -200;
+    for (int nivel = 1; nivel <= 40; ++nivel) {
+        const Nivel& n = niveles()[nivel - 1];
+        for (std::size_t k = 0; k + 1 < n.partes.size(); ++k) {
+            const Sonido& p = n.partes[k];
+            std::size_t f = frames(p);
+            ASSERT_GT(f, 44100u) << nombreDe(nivel, {int(k) + 1});
+            double final = dbRms(p, f - 44100 * 150 / 1000, f - 44100 * 50 / 1000) - dbRms(p, 0, f);
+            peor = std::max(peor, final);
+            EXPECT_LT(final, -9.0) << nombreDe(nivel, {int(k) + 1}) << " is still sounding at its end";
+        }
+    }
+    std::printf("loudest part ending: %.1f dB under its part\n", -peor);
+}
+
+// The recordings of the runs are the parts joined, sample for sample but
+// for the encoder's noise (about 20 dB under the music: a perceptual coder
+// hides its noise under the notes); a part out of place is louder than that.
+TEST(MusicaNiveles, EveryRunIsItsPartsJoined) {
+    double peor = -200;
+    for (int nivel = 1; nivel <= 40; ++nivel) {
+        const Nivel& n = niveles()[nivel - 1];
+        const int partes = int(n.partes.size());
+        for (int k = 2; k <= partes; ++k) {
+            if (k > partes - 2 && k != partes) continue;
+            std::vector<int> tramo;
+            for (int i = 1; i <= k; ++i) tramo.push_back(i);
+            Sonido run = k == partes ? n.todo : lee(kPack / nombreDe(nivel, tramo), true);
+            std::vector<float> juntas;
+            for (int i = 0; i < k; ++i)
+                juntas.insert(juntas.end(), n.partes[i].muestras.begin(), n.partes[i].muestras.end());
+            ASSERT_EQ(run.canales, n.partes[0].canales);
+            std::size_t m = std::min(juntas.size(), run.muestras.size());
+            ASSERT_GT(m, 0u);
+            double dif = 0, senal = 0;
+            for (std::size_t i = 0; i < m; ++i) {
+                double d = double(run.muestras[i]) - juntas[i];
+                dif += d * d;
+                senal += double(run.muestras[i]) * run.muestras[i];
+            }
+            double db = 10 * std::log10(std::max(dif, 1e-20) / senal);
+            peor = std::max(peor, db);
+            EXPECT_LT(db, -12.0) << nombreDe(nivel, tramo) << " is not its parts joined";
+        }
+    }
+    std::printf("largest difference between a run and its parts: %.1f dB under the run\n", -peor);
+}
+
+// Every whole piece within 3 dB of one loudness, and no part more than 8 dB
+// under its own piece: a player never has to turn the sound up for a level
+// or strain to hear a part.
+TEST(MusicaNiveles, EveryPieceIsAsLoudAsTheOthersAndNoPartIsLost) {
+    std::vector<double> piezas;
+    for (const Nivel& n : niveles()) piezas.push_back(dbRms(n.todo, 0, frames(n.todo)));
+    std::vector<double> orden = piezas;
+    std::sort(orden.begin(), orden.end());
+    const double objetivo = orden[orden.size() / 2];
+    double hueco = 0;
+    for (int nivel = 1; nivel <= 40; ++nivel) {
+        const Nivel& n = niveles()[nivel - 1];
+        EXPECT_NEAR(piezas[nivel - 1], objetivo, 3.0) << "level " << nivel << "'s whole piece";
+        for (std::size_t k = 0; k < n.partes.size(); ++k) {
+            double d = piezas[nivel - 1] - dbRms(n.partes[k], 0, frames(n.partes[k]));
+            hueco = std::max(hueco, d);
+            EXPECT_LT(d, 8.0) << nombreDe(nivel, {int(k) + 1}) << " is lost under its piece";
+        }
+    }
+    std::printf("pieces at %.1f dB RMS (%.1f to %.1f); the quietest part %.1f dB under its piece\n", objetivo,
+                orden.front(), orden.back(), hueco);
+}
+
+}  // namespace

@@ -92,8 +92,8 @@ constexpr double kRmsPieza = 0.1;
 constexpr double kHuecoParte = 0.5;  // -6 dB
 // Each part but the last lets its notes go this long before its end, so
 // that they die away inside it; the last fade catches the reverb's tail.
-constexpr double kSuelta = 0.35;
-constexpr double kFundidoParte = 0.08;
+constexpr double kSuelta = 0.4;
+constexpr double kFundidoParte = 0.15;
 
 Pcm unidas(const std::vector<Pcm>& partes, int hasta) {
     Pcm p;
