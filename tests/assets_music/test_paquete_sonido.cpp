@@ -387,4 +387,23 @@ TEST(MusicaNiveles, EveryPieceIsAsLoudAsTheOthersAndNoPartIsLost) {
                 orden.front(), orden.back(), hueco);
 }
 
+// A broken baton cracks 1400 ms into the boos: over the first 100 ms of the
+// crack it must stand out of them.
+TEST(Efectos, TheBatonCrackIsHeardOverTheBoos) {
+    Sonido boos = lee(kPack / "abucheo.mp3", true), crack = lee(kPack / "sfx_batuta.mp3", true);
+    ASSERT_TRUE(boos.abierto && crack.abierto);
+    const std::size_t en = 44100 * 1400 / 1000, ventana = 44100 / 10;
+    double sobre = dbRms(crack, 0, ventana) - dbRms(boos, en, en + ventana);
+    std::printf("the crack is %.1f dB over the boos\n", sobre);
+    EXPECT_GT(sobre, 3.0);
+}
+
+// The last level announces two musicians at once: two unlock sounds over
+// the results must not clip.
+TEST(Efectos, TheUnlockSoundPeaksAtOrUnderMinus7dBFS) {
+    Sonido s = lee(kPack / "sfx_desbloqueomusico02.mp3", true);
+    ASSERT_TRUE(s.abierto);
+    EXPECT_LE(20 * std::log10(pico(s)), -7.0);
+}
+
 }  // namespace

@@ -162,11 +162,16 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
     return 0;
 }
 
+// The peak of an orchestral effect. The unlock sound can play twice at
+// once (the last level announces two musicians), over the results' other
+// sounds, so it stays at -8 dBFS.
+float picoTema(const std::string& nombre) { return nombre == "sfx_desbloqueomusico02" ? 0.4f : kPeak; }
+
 int tema(const std::string& nombre, const std::string& abc, const std::string& out, const std::string& work,
          const std::string& sf2, bool bucle) {
     Cabecera c = leeCabecera(abc);
     Pcm todo = renderTune(abc, c, work, nombre, sf2);
-    normalise(todo, kPeak);
+    normalise(todo, picoTema(nombre));
     Pcm p;
     if (bucle) {
         // A seamless loop: the loop body ends exactly at its last bar, and the
