@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "partitura.h"
-#include "titulos.h"
+#include "levels/nombres.h"
 
 namespace {
 
@@ -25,12 +25,6 @@ constexpr double kMismaMelodia = 0.5;
 // notes, or seven onsets of the whole texture (an accompaniment figure under
 // a different tune shares short runs all the time).
 constexpr std::size_t kTramoMelodia = 5, kTramoTextura = 7;
-
-std::string dos(int n) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
 
 struct Pareja {
     int a = 0, b = 0;
@@ -44,7 +38,7 @@ struct Analisis {
 };
 
 Analisis analiza(int nivel) {
-    std::string base = "nivel" + dos(nivel);
+    std::string base = tambolo::nombreEscenaNivel(nivel);
     musica::Cabecera c = musica::leeCabecera(std::string(TAMBOLO_TUNES_DIR) + "/" + base + ".abc");
     musica::Midi m = musica::leeMidi(std::string(TAMBOLO_MUSIC_WORK_DIR) + "/" + base + ".mid");
     const int n = int(c.cortes.size());

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "titulos.h"
+#include "levels/definicion.h"
+#include "levels/nombres.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(PaqueteSonido, EachLevelHasOneFilePerPartAndTheWholePieceButNoRunOfAllBut
     }
     ASSERT_EQ(porNivel.size(), 40u);
     for (int nivel = 1; nivel <= 40; ++nivel) {
-        int n = tambolo::tituloPieza(nivel).numeropartes;
+        int n = tambolo::definicionnivel(nivel)->numeropartes;
         const auto& grabaciones = porNivel[nivel];
         for (int k = 1; k <= n; ++k) EXPECT_TRUE(grabaciones.count({k})) << "level " << nivel << " part " << k;
         std::vector<int> todas, casi;
@@ -277,17 +278,6 @@ double dbRms(const Sonido& s, std::size_t desde, std::size_t hasta) {
 
 std::size_t frames(const Sonido& s) { return s.muestras.size() / std::size_t(std::max(1, s.canales)); }
 
-std::string nombreDe(int nivel, const std::vector<int>& partes) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", nivel);
-    std::string s = std::string("nivel") + b + "_parte";
-    for (int k : partes) {
-        std::snprintf(b, sizeof b, "%02d", k);
-        s += (nivel == 1 ? "_" : "") + std::string(b);
-    }
-    return s + ".mp3";
-}
-
 // The level music, decoded: the parts and the whole piece of every level.
 struct Nivel {
     std::vector<Sonido> partes;
@@ -299,12 +289,9 @@ const std::vector<Nivel>& niveles() {
         std::vector<Nivel> v;
         for (int nivel = 1; nivel <= 40; ++nivel) {
             Nivel n;
-            std::vector<int> todas;
-            for (int k = 1; k <= tambolo::tituloPieza(nivel).numeropartes; ++k) {
-                n.partes.push_back(lee(kPack / nombreDe(nivel, {k}), true));
-                todas.push_back(k);
-            }
-            n.todo = lee(kPack / nombreDe(nivel, todas), true);
+            const int partes = tambolo::definicionnivel(nivel)->numeropartes;
+            for (int k = 1; k <= partes; ++k) n.partes.push_back(lee(kPack / tambolo::archivoParte(nivel, k), true));
+            n.todo = lee(kPack / tambolo::archivoTramo(nivel, partes), true);
             v.push_back(std::move(n));
         }
         return v;
@@ -322,10 +309,10 @@ TEST(MusicaNiveles, EachPartButTheLastDiesAwayInsideIt) {
         for (std::size_t k = 0; k + 1 < n.partes.size(); ++k) {
             const Sonido& p = n.partes[k];
             std::size_t f = frames(p);
-            ASSERT_GT(f, 44100u) << nombreDe(nivel, {int(k) + 1});
+            ASSERT_GT(f, 44100u) << tambolo::archivoParte(nivel, int(k) + 1);
             double final = dbRms(p, f - 44100 * 150 / 1000, f - 44100 * 50 / 1000) - dbRms(p, 0, f);
             peor = std::max(peor, final);
-            EXPECT_LT(final, -9.0) << nombreDe(nivel, {int(k) + 1}) << " is still sounding at its end";
+            EXPECT_LT(final, -9.0) << tambolo::archivoParte(nivel, int(k) + 1) << " is still sounding at its end";
         }
     }
     std::printf("loudest part ending: %.1f dB under its part\n", -peor);
@@ -341,9 +328,7 @@ TEST(MusicaNiveles, EveryRunIsItsPartsJoined) {
         const int partes = int(n.partes.size());
         for (int k = 2; k <= partes; ++k) {
             if (k > partes - 2 && k != partes) continue;
-            std::vector<int> tramo;
-            for (int i = 1; i <= k; ++i) tramo.push_back(i);
-            Sonido run = k == partes ? n.todo : lee(kPack / nombreDe(nivel, tramo), true);
+            Sonido run = k == partes ? n.todo : lee(kPack / tambolo::archivoTramo(nivel, k), true);
             std::vector<float> juntas;
             for (int i = 0; i < k; ++i)
                 juntas.insert(juntas.end(), n.partes[i].muestras.begin(), n.partes[i].muestras.end());
@@ -358,7 +343,7 @@ TEST(MusicaNiveles, EveryRunIsItsPartsJoined) {
             }
             double db = 10 * std::log10(std::max(dif, 1e-20) / senal);
             peor = std::max(peor, db);
-            EXPECT_LT(db, -12.0) << nombreDe(nivel, tramo) << " is not its parts joined";
+            EXPECT_LT(db, -12.0) << tambolo::archivoTramo(nivel, k) << " is not its parts joined";
         }
     }
     std::printf("largest difference between a run and its parts: %.1f dB under the run\n", -peor);
@@ -380,7 +365,7 @@ TEST(MusicaNiveles, EveryPieceIsAsLoudAsTheOthersAndNoPartIsLost) {
         for (std::size_t k = 0; k < n.partes.size(); ++k) {
             double d = piezas[nivel - 1] - dbRms(n.partes[k], 0, frames(n.partes[k]));
             hueco = std::max(hueco, d);
-            EXPECT_LT(d, 8.0) << nombreDe(nivel, {int(k) + 1}) << " is lost under its piece";
+            EXPECT_LT(d, 8.0) << tambolo::archivoParte(nivel, int(k) + 1) << " is lost under its piece";
         }
     }
     std::printf("pieces at %.1f dB RMS (%.1f to %.1f); the quietest part %.1f dB under its piece\n", objetivo,

@@ -20,7 +20,8 @@
 #include "efectos.h"
 #include "partitura.h"
 #include "pcm.h"
-#include "titulos.h"
+#include "levels/definicion.h"
+#include "levels/nombres.h"
 
 namespace musica {
 namespace {
@@ -45,22 +46,10 @@ void abcAMidi(const std::string& abc, const std::string& midi, const std::string
     if (!check) throw std::runtime_error("abc2midi wrote no MIDI file for " + abc);
 }
 
-std::string dos(int n) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
-
-// File names as the level scenes load them; level 1 writes an underscore
-// before every part number.
-std::string nombreParte(int nivel, int k) {
-    return "nivel" + dos(nivel) + (nivel == 1 ? "_parte_" : "_parte") + dos(k) + ".mp3";
-}
-std::string nombreTramo(int nivel, int k) {
-    std::string s = "nivel" + dos(nivel) + "_parte";
-    for (int i = 1; i <= k; ++i) s += (nivel == 1 ? "_" : "") + dos(i);
-    return s + ".mp3";
-}
+// File names as the level scenes load them.
+using tambolo::archivoParte;
+using tambolo::archivoTramo;
+using tambolo::dosDigitos;
 
 // Makes the tune's MIDI file and reads it back; when the header gives the
 // tune's length in bars, the music must end there, which catches a bar that
@@ -103,13 +92,14 @@ Pcm unidas(const std::vector<Pcm>& partes, int hasta) {
 
 int nivel(int numero, const std::string& abc, const std::string& out, const std::string& work,
           const std::string& sf2) {
-    const tambolo::TituloPieza& t = tambolo::tituloPieza(numero);
+    const tambolo::DefinicionNivel* fila = tambolo::definicionnivel(numero);
+    if (!fila) throw std::runtime_error("no level " + std::to_string(numero) + " in the level table");
     Cabecera c = leeCabecera(abc);
-    const int n = t.numeropartes;
+    const int n = fila->numeropartes;
     if (int(c.cortes.size()) != n)
         throw std::runtime_error(abc + ": level " + std::to_string(numero) + " has " + std::to_string(n) +
                                  " parts but the tune lists " + std::to_string(c.cortes.size()) + " cuts");
-    Midi m = midiDe(abc, c, work, "nivel" + dos(numero));
+    Midi m = midiDe(abc, c, work, tambolo::nombreEscenaNivel(numero));
 
     // Each part is rendered on its own, so its own last note decays inside
     // it and nothing of it sounds in the next part; the runs and the whole
@@ -149,15 +139,15 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
         limita(p, kPeak);
     }
 
-    for (int k = 1; k <= n; ++k) writeMp3(partes[k - 1], out + "/" + nombreParte(numero, k), kKbps);
+    for (int k = 1; k <= n; ++k) writeMp3(partes[k - 1], out + "/" + archivoParte(numero, k), kKbps);
     // A run of N-1 parts cannot happen (the last part is then in place too)
     // and a run of one is part 1's file.
     for (int k = 2; k <= n; ++k) {
         if (k > n - 2 && k != n) continue;
-        writeMp3(unidas(partes, k), out + "/" + nombreTramo(numero, k), kKbps);
+        writeMp3(unidas(partes, k), out + "/" + archivoTramo(numero, k), kKbps);
     }
     Pcm todo = unidas(partes, n);
-    std::printf("nivel%s: %d parts, %.1f s, %.1f dB RMS, peak %.1f dB\n", dos(numero).c_str(), n, todo.seconds(),
+    std::printf("nivel%s: %d parts, %.1f s, %.1f dB RMS, peak %.1f dB\n", dosDigitos(numero).c_str(), n, todo.seconds(),
                 20 * std::log10(rms(todo)), 20 * std::log10(peak(todo)));
     return 0;
 }
