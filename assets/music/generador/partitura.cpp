@@ -173,11 +173,22 @@ Midi leeMidi(const std::string& path) {
     return m;
 }
 
+namespace {
+
+constexpr double kEps = 1e-4;
+
+// A pitched note (not percussion, channel 10) that starts in [desde, hasta).
+bool empiezaEn(const Nota& n, double desde, double hasta) {
+    return n.canal != 9 && n.inicio >= desde - kEps && n.inicio < hasta - kEps;
+}
+
+}  // namespace
+
 std::vector<Golpe> melodia(const Midi& m, double desde, double hasta) {
-    const double eps = 1e-4, acorde = kMismoGolpe;
+    const double eps = kEps, acorde = kMismoGolpe;
     std::vector<Golpe> out;
     for (const Nota& n : m.notas) {
-        if (n.canal == 9 || n.inicio < desde - eps || n.inicio >= hasta - eps) continue;
+        if (!empiezaEn(n, desde, hasta)) continue;
         bool cubierta = false;
         for (const Nota& o : m.notas) {
             if (o.inicio > n.inicio + acorde) break;
@@ -199,11 +210,10 @@ std::vector<Golpe> melodia(const Midi& m, double desde, double hasta) {
 }
 
 std::vector<Golpe> textura(const Midi& m, double desde, double hasta) {
-    const double eps = 1e-4, acorde = kMismoGolpe;
     std::vector<Golpe> out;
     for (const Nota& n : m.notas) {
-        if (n.canal == 9 || n.inicio < desde - eps || n.inicio >= hasta - eps) continue;
-        if (out.empty() || n.inicio - out.back().inicio >= acorde) out.push_back({n.inicio, {}});
+        if (!empiezaEn(n, desde, hasta)) continue;
+        if (out.empty() || n.inicio - out.back().inicio >= kMismoGolpe) out.push_back({n.inicio, {}});
         out.back().tonos.push_back(n.tono);
     }
     for (Golpe& g : out) {
