@@ -16,6 +16,7 @@
 
 #include "levels/definicion.h"
 #include "levels/nombres.h"
+#include "partitura.h"
 
 namespace {
 
@@ -316,6 +317,32 @@ TEST(MusicaNiveles, EachPartButTheLastDiesAwayInsideIt) {
         }
     }
     std::printf("loudest part ending: %.1f dB under its part\n", -peor);
+}
+
+// Nothing of a part sounds in the next one: a part whose written music
+// opens with a rest is silent until its first note.
+TEST(MusicaNiveles, APartThatOpensWithARestIsSilentUntilItsFirstNote) {
+    int vistas = 0;
+    for (int nivel = 1; nivel <= 40; ++nivel) {
+        const std::string base = tambolo::nombreEscenaNivel(nivel);
+        musica::Cabecera c = musica::leeCabecera(std::string(TAMBOLO_TUNES_DIR) + "/" + base + ".abc");
+        musica::Midi m = musica::leeMidi(std::string(TAMBOLO_MUSIC_WORK_DIR) + "/" + base + ".mid");
+        const Nivel& n = niveles()[nivel - 1];
+        for (std::size_t k = 1; k < n.partes.size(); ++k) {
+            double desde = c.finParte(int(k)), hasta = c.finParte(int(k) + 1), primera = hasta;
+            for (const musica::Nota& nota : m.notas)
+                if (nota.inicio >= desde - 1e-4 && nota.inicio < hasta) primera = std::min(primera, nota.inicio);
+            double silencio = primera - desde - 0.03;  // the encoder smears a note's attack a little
+            if (silencio < 0.1) continue;
+            ++vistas;
+            const Sonido& p = n.partes[k];
+            double antes = dbRms(p, 0, std::size_t(silencio * 44100)), parte = dbRms(p, 0, frames(p));
+            EXPECT_LT(antes, parte - 40.0) << tambolo::archivoParte(nivel, int(k) + 1)
+                                           << " sounds before its first note";
+        }
+    }
+    std::printf("%d parts open with a rest\n", vistas);
+    EXPECT_GT(vistas, 0);
 }
 
 // The recordings of the runs are the parts joined, sample for sample but
