@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "partitura.h"
 #include "levels/nombres.h"
@@ -37,10 +40,9 @@ struct Analisis {
     std::vector<Pareja> iguales;
 };
 
-Analisis analiza(int nivel) {
-    std::string base = tambolo::nombreEscenaNivel(nivel);
-    musica::Cabecera c = musica::leeCabecera(std::string(TAMBOLO_TUNES_DIR) + "/" + base + ".abc");
-    musica::Midi m = musica::leeMidi(std::string(TAMBOLO_MUSIC_WORK_DIR) + "/" + base + ".mid");
+Analisis analiza(const std::string& abc, const std::string& midi) {
+    musica::Cabecera c = musica::leeCabecera(abc);
+    musica::Midi m = musica::leeMidi(midi);
     const int n = int(c.cortes.size());
     std::vector<std::vector<musica::Golpe>> mel(n), tex(n);
     Analisis r;
@@ -66,7 +68,9 @@ const std::set<int> kPendientes = {3, 5, 7, 9, 14, 16, 18, 21, 22, 24, 26, 27, 2
 
 TEST(Melodias, NoTwoPartsOfALevelCarryTheSameTune) {
     for (int nivel = 1; nivel <= 40; ++nivel) {
-        Analisis r = analiza(nivel);
+        const std::string base = tambolo::nombreEscenaNivel(nivel);
+        Analisis r = analiza(std::string(TAMBOLO_TUNES_DIR) + "/" + base + ".abc",
+                             std::string(TAMBOLO_MUSIC_WORK_DIR) + "/" + base + ".mid");
         std::printf("level %2d: most alike parts %d & %d share %.2f of their melody\n", nivel, r.mas.a, r.mas.b,
                     r.mas.parecido);
         if (kPendientes.count(nivel)) {
@@ -78,5 +82,51 @@ TEST(Melodias, NoTwoPartsOfALevelCarryTheSameTune) {
                           << " of their melody; a listener could mistake one for the other";
     }
 }
+
+// The check hears what a listener hears: on tunes that repeated themselves
+// (kept in repetidas/ as they were) it flags every pair a player could not
+// tell apart, and passes pairs that differ.
+struct CasoRepetido {
+    const char* tune;
+    std::vector<std::pair<int, int>> iguales;   // must be flagged
+    std::vector<std::pair<int, int>> distintas;  // must not be
+};
+
+class MelodiasRepetidas : public ::testing::TestWithParam<CasoRepetido> {};
+
+TEST_P(MelodiasRepetidas, AreFlagged) {
+    const CasoRepetido& caso = GetParam();
+    const fs::path abc = fs::path(TAMBOLO_REPETIDAS_DIR) / caso.tune;
+    const fs::path dir = fs::temp_directory_path() / ("tambolo_melodias_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path midi = dir / (std::string(caso.tune) + ".mid");
+    std::string cmd = std::string("'") + TAMBOLO_ABC2MIDI + "' '" + abc.string() + "' -o '" + midi.string() +
+                      "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    Analisis r = analiza(abc.string(), midi.string());
+    fs::remove_all(dir);
+    auto marcada = [&](std::pair<int, int> p) {
+        for (const Pareja& q : r.iguales)
+            if (q.a == p.first && q.b == p.second) return true;
+        return false;
+    };
+    for (auto p : caso.iguales) EXPECT_TRUE(marcada(p)) << caso.tune << " parts " << p.first << " & " << p.second;
+    for (auto p : caso.distintas) EXPECT_FALSE(marcada(p)) << caso.tune << " parts " << p.first << " & " << p.second;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MelodiasRepetidas,
+    ::testing::Values(
+        // The same bars on the same instrument.
+        CasoRepetido{"nivel39.abc", {{1, 4}}, {{1, 2}}},
+        CasoRepetido{"nivel04.abc", {{1, 3}}, {{1, 2}, {3, 4}}},
+        // Two bars apart; the same melody and chords.
+        CasoRepetido{"nivel10.abc", {{1, 2}}, {}},
+        CasoRepetido{"nivel01.abc", {{2, 4}}, {{1, 3}, {3, 4}}},
+        // The same accompaniment, once with a melody note over it.
+        CasoRepetido{"nivel34.abc", {{1, 4}, {2, 5}}, {}}),
+    [](const ::testing::TestParamInfo<CasoRepetido>& i) {
+        return std::string(i.param.tune).substr(0, 7);
+    });
 
 }  // namespace
