@@ -248,8 +248,8 @@ double parecido(const std::vector<Golpe>& a, double finA, const std::vector<Golp
     // onsets: dp[i][j] over the first i onsets of a and j of b; racha[i][j]
     // the length of the matching run that ends at a[i-1], b[j-1].
     const std::size_t na = a.size(), nb = b.size();
-    // A span shorter than a run is compared whole.
-    tramo = std::clamp<std::size_t>(tramo, 1, std::min(na, nb));
+    // A span shorter than a run is compared whole; one note alone is no tune.
+    tramo = std::max<std::size_t>(2, std::min(tramo, std::min(na, nb)));
     std::vector<std::size_t> dp((na + 1) * (nb + 1)), racha((na + 1) * (nb + 1));
     auto at = [nb](std::size_t i, std::size_t j) { return i * (nb + 1) + j; };
     std::size_t mejor = 0;

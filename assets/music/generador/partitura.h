@@ -75,7 +75,8 @@ std::vector<Golpe> textura(const Midi& m, double desde, double hasta);
 // transposition, over the shorter span's count (0..1). Two onsets match when
 // their pitches differ by the transposition and the time to the next onset
 // is the same (within a tenth); the last onset of a span may be cut short.
-// A span shorter than `tramo` must be found whole.
+// A span shorter than `tramo` must be found whole; a single onset matches
+// nothing.
 // finA and finB are the ends of the spans, in seconds.
 double parecido(const std::vector<Golpe>& a, double finA, const std::vector<Golpe>& b, double finB,
                 std::size_t tramo);
