@@ -189,7 +189,8 @@ Engine::~Engine() {
     for (auto& [key, f] : m.fonts)
         if (f) TTF_CloseFont(f);
     m.fonts.clear();
-    if (m.canvasTarget) SDL_DestroyTexture(m.canvasTarget);
+    for (auto& o : m.offscreen)
+        if (o.texture) SDL_DestroyTexture(o.texture);
     if (m.renderer) SDL_DestroyRenderer(m.renderer);
     if (m.surface) SDL_FreeSurface(m.surface);
     if (m.window) {

@@ -294,18 +294,30 @@ struct Engine::Impl {
     void stepTweens();
     void stepEnterFrame();
 
-    // Rendering. Headless: a software renderer on `surface`. Window: the
-    // canvas is drawn into `canvasTarget` and copied letterboxed to the window.
+    // Rendering. Headless: a software renderer on `surface`, the configured
+    // window size. Window: SDL's renderer on the window. The whole window is
+    // drawn, the bands beside the canvas too.
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;
-    SDL_Texture* canvasTarget = nullptr;
     int windowW = 1024, windowH = 768;
     bool needsDraw = false;
+    // Offscreen pictures: 0 the entering scene during a cross-fade, 1 a
+    // window screenshot. Made at first use, remade when the size changes.
+    struct Offscreen {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    } offscreen[2];
+    SDL_Texture* pictureTarget(int slot, int w, int h);
     void initRenderer();
-    void drawFrame();      // the whole stage onto the canvas
-    void present();        // window: canvas to the letterboxed window
-    void drawNode(Id id, const Xform& parent, float parentAlpha);
+    void drawFrame();      // the whole stage onto the window (or the surface)
+    void present();        // window: shows what drawFrame drew
+    // The stage onto `out` (null: the window or surface) of w x h pixels.
+    void renderStage(SDL_Texture* out, int w, int h);
+    void drawScenes(const Xform& parent, float parentAlpha, SDL_Texture* out, int w, int h);
+    // `whole`: the node is drawn at full opacity whatever its own alpha (a
+    // scene's view during a cross-fade, whose fade is applied to its picture).
+    void drawNode(Id id, const Xform& parent, float parentAlpha, bool whole = false);
     bool savePng(const std::string& file);
 
     // Events.
@@ -333,5 +345,10 @@ inline Engine::Impl& implOf(Engine& e) { return e.impl(); }
 std::string jsonString(const std::string& s);
 // Letterbox: the canvas rectangle inside a window of w x h pixels (uniform scale, centred).
 Rect letterboxRect(int windowW, int windowH);
+// Canvas units to window pixels for a window of w x h (the letterbox).
+Xform stageToWindow(int windowW, int windowH);
+// The part of the stage, in canvas units, that a window of w x h shows:
+// the canvas and the bands beside it.
+Rect visibleStage(int windowW, int windowH);
 
 }  // namespace engine

@@ -1,6 +1,12 @@
-// Drawing through SDL's renderer. Headless: a software renderer on a canvas
-// sized surface (the same bytes every run). Window: the canvas is drawn into
-// a target texture and copied into the letterboxed window, nearest scaling.
+// Drawing through SDL's renderer. Headless: a software renderer on a surface
+// of the configured window size (the same bytes every run). Window: SDL's
+// renderer on the window. Either way the whole window is drawn: the canvas
+// scaled uniformly and centred, and whatever lies beyond its edges in the
+// bands, all with nearest-neighbour scaling.
+//
+// During a cross-fade each scene's view is drawn as one picture: the old one
+// whole, then the new one drawn whole into a picture of its own and laid over
+// it at the fade's opacity, so no object of either turns see-through on its own.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -8,6 +14,7 @@
 #include <cmath>
 
 #include "internal.h"
+#include "scene_impl.h"
 
 namespace engine {
 
@@ -15,7 +22,7 @@ namespace {
 Uint8 to8(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 void makeSoftwareCanvas(Engine::Impl& m) {
-    m.surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGB888);
+    m.surface = SDL_CreateRGBSurfaceWithFormat(0, m.windowW, m.windowH, 32, SDL_PIXELFORMAT_RGB888);
     if (m.surface) m.renderer = SDL_CreateSoftwareRenderer(m.surface);
     if (!m.renderer) m.engine.console(std::string("no software renderer: ") + SDL_GetError());
 }
@@ -32,16 +39,11 @@ void Engine::Impl::initRenderer() {
                                   SDL_WINDOW_RESIZABLE);
         if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer)
-            canvasTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
-                                             kCanvasHeight);
-        if (canvasTarget) SDL_SetTextureScaleMode(canvasTarget, SDL_ScaleModeNearest);
-        if (!window || !renderer || !canvasTarget) {
+        if (!window || !renderer) {
             engine.console(std::string("no window, drawing off screen: ") + SDL_GetError());
-            if (canvasTarget) SDL_DestroyTexture(canvasTarget);
             if (renderer) SDL_DestroyRenderer(renderer);
             if (window) SDL_DestroyWindow(window);
-            canvasTarget = nullptr, renderer = nullptr, window = nullptr;
+            renderer = nullptr, window = nullptr;
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
             makeSoftwareCanvas(*this);
         } else {
@@ -51,30 +53,90 @@ void Engine::Impl::initRenderer() {
     if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-void Engine::Impl::drawFrame() {
+Xform stageToWindow(int windowW, int windowH) {
+    Rect r = letterboxRect(windowW, windowH);
+    return {r.width / kCanvasWidth, r.height / kCanvasHeight, r.x, r.y};
+}
+
+Rect visibleStage(int windowW, int windowH) {
+    Xform x = stageToWindow(windowW, windowH);
+    return {-x.tx / x.sx, -x.ty / x.sy, float(std::max(1, windowW)) / x.sx, float(std::max(1, windowH)) / x.sy};
+}
+
+SDL_Texture* Engine::Impl::pictureTarget(int slot, int w, int h) {
+    Offscreen& o = offscreen[slot];
+    if (o.texture && (o.w != w || o.h != h)) {
+        SDL_DestroyTexture(o.texture);
+        o.texture = nullptr;
+    }
+    if (!o.texture) {
+        o.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!o.texture) return nullptr;
+        o.w = w, o.h = h;
+        SDL_SetTextureBlendMode(o.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(o.texture, SDL_ScaleModeNearest);
+    }
+    return o.texture;
+}
+
+void Engine::Impl::drawFrame() { renderStage(nullptr, windowW, windowH); }
+
+void Engine::Impl::renderStage(SDL_Texture* out, int w, int h) {
     if (!renderer) return;
     needsDraw = false;
-    if (canvasTarget) SDL_SetRenderTarget(renderer, canvasTarget);
+    SDL_SetRenderTarget(renderer, out);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    if (root) drawNode(root, Xform{}, 1);
-    if (canvasTarget) SDL_SetRenderTarget(renderer, nullptr);
+    const NodeRec* r = node(root);
+    if (!r || !r->visible || r->alpha <= 0) return;
+    const Xform view = stageToWindow(w, h).then(Xform{r->xScale, r->yScale, r->x, r->y});
+    for (Id c : r->children) {
+        if (c == sceneLayer)
+            drawScenes(view, r->alpha, out, w, h);
+        else
+            drawNode(c, view, r->alpha);
+    }
+}
+
+void Engine::Impl::drawScenes(const Xform& parent, float parentAlpha, SDL_Texture* out, int w, int h) {
+    const NodeRec* layer = node(sceneLayer);
+    if (!layer || !layer->visible || layer->alpha <= 0) return;
+    const SceneManager::Impl& sm = scenes->impl();
+    const Xform x = parent.then(Xform{layer->xScale, layer->yScale, layer->x, layer->y});
+    const float a = parentAlpha * layer->alpha;
+    const Id to = sm.fading ? sm.viewOf(sm.current) : kNoId;
+    const NodeRec* toRec = node(to);
+    if (!toRec) {
+        for (Id c : layer->children) drawNode(c, x, a);
+        return;
+    }
+    // The old picture whole (none: the first scene fades in from black) ...
+    const Id from = sm.viewOf(sm.fadingFrom);
+    for (Id c : layer->children)
+        if (c != to) drawNode(c, x, a, c == from);
+    // ... and the new one whole, over it at the fade's opacity.
+    SDL_Texture* pic = toRec->visible && toRec->alpha > 0 ? pictureTarget(0, w, h) : nullptr;
+    if (!pic) {
+        drawNode(to, x, a);  // no offscreen picture: fade object by object
+        return;
+    }
+    SDL_SetRenderTarget(renderer, pic);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    drawNode(to, x, a, true);
+    SDL_SetRenderTarget(renderer, out);
+    SDL_SetTextureAlphaMod(pic, to8(toRec->alpha));
+    SDL_RenderCopy(renderer, pic, nullptr, nullptr);
 }
 
 void Engine::Impl::present() {
-    if (!window || !renderer) return;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    Rect r = letterboxRect(windowW, windowH);
-    SDL_Rect dst{int(r.x), int(r.y), int(r.width), int(r.height)};
-    SDL_RenderCopy(renderer, canvasTarget, nullptr, &dst);
-    SDL_RenderPresent(renderer);
+    if (window && renderer) SDL_RenderPresent(renderer);
 }
 
-void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha) {
+void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha, bool whole) {
     const NodeRec* n = node(id);
     if (!n || !n->visible) return;
-    float a = parentAlpha * n->alpha;
+    float a = parentAlpha * (whole ? 1.0f : n->alpha);
     if (a <= 0) return;
     Xform x = parent.then(Xform{n->xScale, n->yScale, n->x, n->y});
     auto toCanvas = [&](float lx, float ly, float w, float h) {
@@ -136,12 +198,18 @@ bool Engine::Impl::savePng(const std::string& file) {
     bool own = false;
     if (surface) {
         shot = surface;
-    } else if (renderer && canvasTarget) {
-        shot = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGB888);
+    } else if (renderer) {
+        // The window's picture, drawn afresh into a picture of its own (what a
+        // window shows after a present cannot be read back reliably).
+        SDL_Texture* pic = pictureTarget(1, windowW, windowH);
+        shot = pic ? SDL_CreateRGBSurfaceWithFormat(0, windowW, windowH, 32, SDL_PIXELFORMAT_RGB888) : nullptr;
         own = true;
-        SDL_SetRenderTarget(renderer, canvasTarget);
-        if (shot) SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch);
-        SDL_SetRenderTarget(renderer, nullptr);
+        if (shot) {
+            renderStage(pic, windowW, windowH);
+            SDL_SetRenderTarget(renderer, pic);
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch);
+            SDL_SetRenderTarget(renderer, nullptr);
+        }
     }
     bool ok = shot && IMG_SavePNG(shot, file.c_str()) == 0;
     if (!ok) engine.console("screenshot failed: " + file + " (" + SDL_GetError() + ")");
