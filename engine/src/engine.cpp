@@ -50,19 +50,27 @@ void Engine::Impl::runAfterSceneChange() {
     for (auto& fn : pending) fn();
 }
 
-void Engine::Impl::releaseOwner(OwnerId o) {
+void Engine::Impl::leaveOwner(OwnerId o) {
     if (o == kAppOwner) return;
-    liveOwners.erase(o);
+    if (liveOwners.erase(o)) leavingOwners.insert(o);
     for (auto it = timers.begin(); it != timers.end();) it = it->second.owner == o ? timers.erase(it) : std::next(it);
-    for (auto it = timerTombs.begin(); it != timerTombs.end();)
-        it = it->second.owner == o ? timerTombs.erase(it) : std::next(it);
-    for (auto it = tweens.begin(); it != tweens.end();) it = it->second.owner == o ? tweens.erase(it) : std::next(it);
     for (auto it = enterFrame.begin(); it != enterFrame.end();)
         it = it->second.owner == o ? enterFrame.erase(it) : std::next(it);
     for (auto& [id, n] : nodes) {
         std::erase_if(n->touchListeners, [o](const TouchListenerRec& l) { return l.owner == o; });
         std::erase_if(n->tapListeners, [o](const TapListenerRec& l) { return l.owner == o; });
     }
+    for (Subsystem* s : subsystems)
+        if (s) s->ownerLeaving(o);
+}
+
+void Engine::Impl::releaseOwner(OwnerId o) {
+    if (o == kAppOwner) return;
+    leaveOwner(o);
+    leavingOwners.erase(o);
+    for (auto it = timerTombs.begin(); it != timerTombs.end();)
+        it = it->second.owner == o ? timerTombs.erase(it) : std::next(it);
+    for (auto it = tweens.begin(); it != tweens.end();) it = it->second.owner == o ? tweens.erase(it) : std::next(it);
     for (Subsystem* s : subsystems)
         if (s) s->releaseOwner(o);
     for (auto& hook : releaseHooks) hook(o);
@@ -170,6 +178,7 @@ Engine::~Engine() {
     // Scene modules go first, while everything they may touch still exists.
     m.scenes->impl().shutdown();
     std::vector<OwnerId> live(m.liveOwners.begin(), m.liveOwners.end());
+    live.insert(live.end(), m.leavingOwners.begin(), m.leavingOwners.end());
     std::sort(live.begin(), live.end());
     for (OwnerId o : live) m.releaseOwner(o);
     m.enterFrame.clear();

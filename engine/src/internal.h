@@ -37,7 +37,11 @@ namespace engine {
 // Owners. Every timer, transition, listener, sound, sheet and body records the
 // owner that was current when it was made. An owner is one visit of a scene:
 // a fresh token is made when a scene is entered (before its module set-up and
-// create step run) and it dies when the scene is left (after its exit step).
+// create step run). It dies in two steps when the scene is left: after its
+// exit step it stops being alive (no code of it runs again: its timers,
+// per-frame, touch and tap listeners end, completions for it are dropped),
+// while its transitions and sprite animations play on in its view until the
+// cross-fade ends; then it is released with all it still holds.
 // kAppOwner (0) is the app itself (code run before any scene); it never dies.
 using OwnerId = Id;
 inline constexpr OwnerId kAppOwner = 0;
@@ -120,8 +124,13 @@ public:
     // After drawing, once per frame (e.g. the sound backend's housekeeping).
     virtual void afterDraw(double nowMs) { (void)nowMs; }
     // A scene was left: cancel and release everything `owner` made. Completion
-    // calls still queued for it must be dropped.
+    // calls still queued for it must be dropped. Called when its view is gone
+    // (the end of the cross-fade); may be called again.
     virtual void releaseOwner(OwnerId owner) { (void)owner; }
+    // A scene has just been left (after its exit step) and its view starts to
+    // fade out. What does not show in the view ends now (by default all of
+    // it: sounds and their completions, bodies and their listeners).
+    virtual void ownerLeaving(OwnerId owner) { releaseOwner(owner); }
     // A display object is gone (removed, or its scene's view cleared).
     virtual void nodeRemoved(Id node) { (void)node; }
     // Adds fields to the headless dump: key and raw JSON value
@@ -210,9 +219,22 @@ struct Engine::Impl {
     OwnerId currentOwner = kAppOwner;
     Id lastOwner = 0;
     std::unordered_set<OwnerId> liveOwners;
+    std::unordered_set<OwnerId> leavingOwners;  // left, their view still fading out
+    OwnerId exitingOwner = kAppOwner;  // the owner whose exit step is running
     std::vector<std::function<void(OwnerId)>> releaseHooks;
     OwnerId newOwner();
     bool ownerAlive(OwnerId o) const { return o == kAppOwner || liveOwners.count(o) > 0; }
+    // Alive, or left with its view still fading out (its transitions run on).
+    bool ownerOnShow(OwnerId o) const { return ownerAlive(o) || leavingOwners.count(o) > 0; }
+    // A cancel of this owner's transitions waits for its view to go: it is
+    // leaving (or running its exit step), and its release cancels them all.
+    bool cancelWaitsForView(OwnerId o) const {
+        return o != kAppOwner && (o == exitingOwner || leavingOwners.count(o) > 0);
+    }
+    // The first step of leaving: `o` is no longer alive; its timers, its
+    // per-frame, touch and tap listeners, its sounds' completions and its
+    // bodies end now. Its transitions and sprites wait for releaseOwner.
+    void leaveOwner(OwnerId o);
     // Cancels and releases everything `o` made (core records, then the
     // subsystems, then the hooks). Idempotent.
     void releaseOwner(OwnerId o);
@@ -226,9 +248,9 @@ struct Engine::Impl {
     std::unordered_map<Id, std::unique_ptr<NodeRec>> nodes;
     Id root = kNoId;        // the stage
     Id sceneLayer = kNoId;  // scene views live here, under everything else on the stage
-    // While a scene is being left, what its release frees from view (a sheet's
-    // picture) lingers until the cross-fade has ended, so the old view fades out
-    // whole instead of losing its sprites on the first frame of the fade.
+    // While a scene is being left, what its exit step releases of what is on
+    // view (a sprite sheet) lingers until the cross-fade has ended, so the old
+    // view fades out whole and still moving.
     bool leavingScene = false;
     std::vector<std::function<void()>> afterSceneChange;
     void runAfterSceneChange();

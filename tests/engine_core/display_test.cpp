@@ -129,6 +129,81 @@ TEST_F(Display_, GroupsScaleAndMirror) {
     EXPECT_EQ(a.parent(), g);
 }
 
+// During a cross-fade each scene fades as one picture: a panel fading out
+// does not turn see-through over what lies behind it.
+TEST_F(Display_, ACrossFadeFadesEachSceneAsOnePicture) {
+    struct Vista : Scene {
+        std::function<void(Node)> build;
+        void create(Node view) override {
+            if (build) build(view);
+        }
+    };
+    e().scenes().registerScene("uno", [this](Engine&) {
+        auto s = std::make_unique<Vista>();
+        s->build = [this](Node view) {
+            e().display().newImageRect(view, "red.png", 200, 200);  // behind the panel
+            e().display().newRect(view, 0, 0, 100, 100);            // the white panel over it
+        };
+        return s;
+    });
+    e().scenes().registerScene("dos", [](Engine&) { return std::make_unique<Vista>(); });
+    e().scenes().gotoScene("uno", {SceneChange::Effect::None, 0});
+    e().step();
+    e().scenes().gotoScene("dos", {SceneChange::Effect::CrossFade, 1000});
+    e().step();                 // the change starts
+    e().advance(500);           // half way
+    const std::string file = dir + "/fade.png";
+    ASSERT_TRUE(e().screenshot(file));
+    const unsigned panel = pixel(file, 50, 50), red = pixel(file, 150, 150);
+    // Half the white panel over black: grey, no red showing through.
+    EXPECT_EQ(panel >> 16, panel & 0xff) << std::hex << panel;
+    EXPECT_NEAR(double(panel & 0xff), 128, 6) << std::hex << panel;
+    EXPECT_NEAR(double(red >> 16), 128, 6) << std::hex << red;
+    EXPECT_EQ(red & 0xffff, 0u) << std::hex << red;
+}
+
+// The whole window is drawn: what lies beyond the canvas shows in the bands,
+// and a screenshot is the window's picture.
+TEST_F(Display_, TheBandsShowWhatLiesBeyondTheCanvas) {
+    EngineConfig c;
+    c.headless = true;
+    c.assetDir = dir;
+    c.windowWidth = 1400;  // the canvas from x 188
+    c.windowHeight = 768;
+    Engine wide(c);
+    wide.setEventSink([](double, const std::string&) {});
+    Node left = wide.display().newRect(wide.display().stage(), -100, 0, 50, 50);   // in the left band
+    Node right = wide.display().newRect(wide.display().stage(), 1100, 0, 50, 50);  // in the right band
+    left.setFillColor(Color{1, 0, 0, 1});
+    right.setFillColor(Color{0, 0, 1, 1});
+    int taps = 0;
+    for (Node n : {left, right})
+        n.addTapListener([&](const TapEvent&) {
+            ++taps;
+            return true;
+        });
+    const std::string file = dir + "/bands.png";
+    ASSERT_TRUE(wide.screenshot(file));
+    EXPECT_EQ(pixel(file, 188 - 75, 25), 0xff0000u);
+    EXPECT_EQ(pixel(file, 188 + 1125, 25), 0x0000ffu);
+    EXPECT_EQ(pixel(file, 1399, 767), 0x000000u);
+    // A click in the band reaches what is drawn there.
+    wide.windowPointer(TouchPhase::Began, 188 - 75, 25);
+    wide.windowPointer(TouchPhase::Ended, 188 - 75, 25);
+    wide.step();
+    EXPECT_EQ(taps, 1);
+    // Beyond the window nothing is reachable, even an object that lies there.
+    Node far = wide.display().newRect(wide.display().stage(), 1300, 0, 50, 50);
+    far.addTapListener([&](const TapEvent&) {
+        ++taps;
+        return true;
+    });
+    wide.touchDown(1320, 25);
+    wide.touchUp(1320, 25);
+    wide.step();
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Display_, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
     std::string shots[2];
     for (int run = 0; run < 2; ++run) {
