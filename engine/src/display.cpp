@@ -258,6 +258,7 @@ void Engine::Impl::layoutText(NodeRec& n) {
     n.textTexture = nullptr;
     n.textW = n.textH = 0;
     n.textDirty = false;
+    ++n.textRevision;
     TTF_Font* f = fontFor(n.font, n.fontSize);
     if (f) {
         const SDL_Color white{255, 255, 255, 255};

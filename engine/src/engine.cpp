@@ -270,39 +270,46 @@ int Engine::run() {
     Uint64 last = SDL_GetPerformanceCounter();
     double backlog = 0;
     bool mouseDown = false;
+    bool redraw = true;  // the window's picture is stale whatever the stage shows
+    auto handle = [&](const SDL_Event& ev) {
+        switch (ev.type) {
+            case SDL_QUIT: m.quit = true; break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    m.windowW = ev.window.data1;
+                    m.windowH = ev.window.data2;
+                    redraw = true;
+                } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    redraw = true;
+                } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
+                    // The button may come up where we never hear of it.
+                    mouseDown = false;
+                    m.touchQueue.push_back({TouchPhase::Cancelled, m.touchStartX, m.touchStartY});
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT && !mouseDown) {
+                    mouseDown = true;
+                    windowPointer(TouchPhase::Began, float(ev.button.x), float(ev.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown) windowPointer(TouchPhase::Moved, float(ev.motion.x), float(ev.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                    mouseDown = false;
+                    windowPointer(TouchPhase::Ended, float(ev.button.x), float(ev.button.y));
+                }
+                break;
+            default: break;
+        }
+    };
     while (!m.quit) {
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            switch (ev.type) {
-                case SDL_QUIT: m.quit = true; break;
-                case SDL_WINDOWEVENT:
-                    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                        m.windowW = ev.window.data1;
-                        m.windowH = ev.window.data2;
-                    } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
-                        // The button may come up where we never hear of it.
-                        mouseDown = false;
-                        m.touchQueue.push_back({TouchPhase::Cancelled, m.touchStartX, m.touchStartY});
-                    }
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (ev.button.button == SDL_BUTTON_LEFT && !mouseDown) {
-                        mouseDown = true;
-                        windowPointer(TouchPhase::Began, float(ev.button.x), float(ev.button.y));
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (mouseDown) windowPointer(TouchPhase::Moved, float(ev.motion.x), float(ev.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (ev.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                        mouseDown = false;
-                        windowPointer(TouchPhase::Ended, float(ev.button.x), float(ev.button.y));
-                    }
-                    break;
-                default: break;
-            }
-        }
+        while (SDL_PollEvent(&ev)) handle(ev);
+        if (m.quit) break;
         Uint64 nowCounter = SDL_GetPerformanceCounter();
         backlog += double(nowCounter - last) * 1000.0 / freq;
         last = nowCounter;
@@ -314,13 +321,21 @@ int Engine::run() {
             backlog -= kFrameMs;
             stepped = true;
         }
-        if (stepped) {
+        // Drawn only when something visible changed: an idle screen costs
+        // the frame's logic and nothing more.
+        if ((stepped && m.frameOutdated()) || redraw) {
+            if (redraw) m.frameOutdated();  // remember what this drawing shows
             m.drawFrame();
             m.present();
+            redraw = false;
         }
-        double wait = kFrameMs - backlog;
-        if (wait > 1) SDL_Delay(Uint32(wait));
+        // Sleep until the next frame is due; an event (a click, the window
+        // closing) wakes the loop at once.
+        const double wait = kFrameMs - backlog;
+        if (wait > 0 && !m.quit && SDL_WaitEventTimeout(&ev, int(std::ceil(wait)))) handle(ev);
     }
+    // The window goes at once; what is left to close follows.
+    SDL_HideWindow(m.window);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,6 +101,7 @@ struct NodeRec {
     SDL_Texture* textTexture = nullptr;
     int textW = 0, textH = 0;
     bool textDirty = true;
+    unsigned textRevision = 0;  // counts re-renders: the picture changed
 
     std::vector<TouchListenerRec> touchListeners;
     std::vector<TapListenerRec> tapListeners;
@@ -341,6 +343,14 @@ struct Engine::Impl {
     // scene's view during a cross-fade, whose fade is applied to its picture).
     void drawNode(Id id, const Xform& parent, float parentAlpha, bool whole = false);
     bool savePng(const std::string& file);
+    // What the next drawing would show, in brief: every object that would be
+    // drawn, with all that decides its pixels, in drawing order, and the
+    // window size. Equal to the last drawn frame's: nothing visible changed.
+    std::vector<std::uint64_t> shownState, drawnState;
+    void collectShownState(std::vector<std::uint64_t>& out) const;
+    // True when the frame on screen no longer shows the stage as it stands
+    // (and remembers the stage as the one about to be drawn).
+    bool frameOutdated();
 
     // Events.
     std::function<void(double, const std::string&)> sink;

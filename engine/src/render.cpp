@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "internal.h"
 #include "scene_impl.h"
@@ -191,6 +193,41 @@ void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha, bool 
             return;
         }
     }
+}
+
+void Engine::Impl::collectShownState(std::vector<std::uint64_t>& out) const {
+    out.clear();
+    auto word = [&](float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        out.push_back(bits);
+    };
+    out.push_back(std::uint64_t(windowW) << 32 | std::uint32_t(windowH));
+    // Drawn in the same walk as drawNode: hidden or transparent subtrees show
+    // nothing, whatever changes inside them.
+    std::function<void(Id)> visit = [&](Id id) {
+        const NodeRec* n = node(id);
+        if (!n || !n->visible || n->alpha <= 0) return;
+        out.push_back(id);
+        out.push_back(std::uint64_t(n->kind) << 32 | n->textRevision);
+        for (float v : {n->x, n->y, n->xScale, n->yScale, n->alpha, n->width, n->height, n->fill.r, n->fill.g,
+                        n->fill.b, n->fill.a, n->stroke.r, n->stroke.g, n->stroke.b, n->stroke.a, n->strokeWidth,
+                        n->picX, n->picY, n->picW, n->picH})
+            word(v);
+        out.push_back(n->texture);
+        out.push_back(std::uint64_t(std::uint32_t(n->srcX)) << 32 | std::uint32_t(n->srcY));
+        out.push_back(std::uint64_t(std::uint32_t(n->srcW)) << 32 | std::uint32_t(n->srcH));
+        for (Id c : n->children) visit(c);
+        out.push_back(0);  // end of the group's children
+    };
+    visit(root);
+}
+
+bool Engine::Impl::frameOutdated() {
+    collectShownState(shownState);
+    if (shownState == drawnState) return false;
+    drawnState.swap(shownState);
+    return true;
 }
 
 bool Engine::Impl::savePng(const std::string& file) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "harness.h"
+#include "internal.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -127,6 +128,51 @@ TEST_F(Display_, GroupsScaleAndMirror) {
     g.insert(a);  // again: to the top
     EXPECT_EQ(g.child(1), a);
     EXPECT_EQ(a.parent(), g);
+}
+
+// The window draws a frame only when something it would show has changed.
+TEST_F(Display_, OnlyAVisibleChangeAsksForANewFrame) {
+    Engine::Impl& m = e().impl();
+    Node g = e().display().newGroup(stage());
+    Node r = e().display().newRect(g, 10, 10, 50, 50);
+    Node hidden = e().display().newRect(g, 100, 10, 50, 50);
+    hidden.setVisible(false);
+    Node text = e().display().newText(g, TextOptions{.text = "uno", .fontSize = 20});
+    Node added;
+    struct Caso {
+        const char* nombre;
+        std::function<void()> cambio;
+        bool nuevoFrame;
+    };
+    const std::vector<Caso> casos = {
+        {"nothing", [] {}, false},
+        {"moved", [&] { r.setX(r.x() + 1); }, true},
+        {"faded", [&] { r.setAlpha(0.5f); }, true},
+        {"scaled", [&] { r.setScale(2, 2); }, true},
+        {"tinted", [&] { r.setFillColor(Color{1, 0, 0, 1}); }, true},
+        {"new text", [&] { text.setText("dos"); }, true},
+        {"added", [&] { added = e().display().newRect(g, 0, 0, 5, 5); }, true},
+        {"raised", [&] { g.insert(r); }, true},
+        {"removed", [&] { added.removeSelf(); }, true},
+        {"a hidden object moved", [&] { hidden.setX(300); }, false},
+        {"shown", [&] { hidden.setVisible(true); }, true},
+        {"a timer's frame", [&] { e().step(); }, false},
+    };
+    m.frameOutdated();  // the first drawing
+    for (const Caso& c : casos) {
+        c.cambio();
+        EXPECT_EQ(m.frameOutdated(), c.nuevoFrame) << c.nombre;
+        EXPECT_FALSE(m.frameOutdated()) << c.nombre << ", asked again";
+    }
+    // A transition asks for a frame on each of its steps, and none after.
+    e().transitions().to(r, TweenTarget{.y = 200}, TweenOptions{.timeMs = 100});
+    for (int i = 0; i < 3; ++i) {
+        e().step();
+        EXPECT_TRUE(m.frameOutdated()) << i;
+    }
+    e().step();
+    e().step();
+    EXPECT_FALSE(m.frameOutdated());
 }
 
 // During a cross-fade each scene fades as one picture: a panel fading out

@@ -25,7 +25,7 @@ void onChannelFinished(int mixChannel) {
 }
 
 bool openDevice() {
-    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
 }
 
 class SdlMixer final : public MixerBackend {
