@@ -21,6 +21,18 @@
 namespace engine {
 
 namespace {
+// Whether any pixel of an object (not a group) can fall inside a window of
+// w x h, given its transform to window pixels: its box (with the outline's
+// outer half) and its picture.
+bool reachesWindow(const NodeRec& n, const Xform& x, int w, int h) {
+    const float left = -n.width / 2, top = -n.height / 2, s = n.strokeWidth / 2;
+    Vec2 a = x.apply(left - s, top - s), b = x.apply(left + n.width + s, top + n.height + s);
+    Vec2 c = x.apply(left + n.picX, top + n.picY), d = x.apply(left + n.picX + n.picW, top + n.picY + n.picH);
+    const float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
+    const float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
+    return x1 >= 0 && y1 >= 0 && x0 <= float(w) && y0 <= float(h);
+}
+
 Uint8 to8(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 void makeSoftwareCanvas(Engine::Impl& m) {
@@ -145,6 +157,8 @@ void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha, bool 
         Vec2 p = x.apply(lx, ly), q = x.apply(lx + w, ly + h);
         return SDL_FRect{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
     };
+    // Nothing of it would reach the window (a star fallen off the screen).
+    if (n->kind != NodeKind::Group && !reachesWindow(*n, x, windowW, windowH)) return;
     float left = -n->width / 2, top = -n->height / 2;
     switch (n->kind) {
         case NodeKind::Group:
@@ -195,6 +209,7 @@ void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha, bool 
     }
 }
 
+
 void Engine::Impl::collectShownState(std::vector<std::uint64_t>& out) const {
     out.clear();
     auto word = [&](float v) {
@@ -203,24 +218,27 @@ void Engine::Impl::collectShownState(std::vector<std::uint64_t>& out) const {
         out.push_back(bits);
     };
     out.push_back(std::uint64_t(windowW) << 32 | std::uint32_t(windowH));
-    // Drawn in the same walk as drawNode: hidden or transparent subtrees show
-    // nothing, whatever changes inside them.
-    std::function<void(Id)> visit = [&](Id id) {
+    // The same walk as the drawing's: hidden or transparent subtrees show
+    // nothing, whatever changes inside them, nor does an object wholly
+    // beyond the window (a star fallen off the screen).
+    std::function<void(Id, const Xform&)> visit = [&](Id id, const Xform& parent) {
         const NodeRec* n = node(id);
         if (!n || !n->visible || n->alpha <= 0) return;
+        const Xform x = parent.then(Xform{n->xScale, n->yScale, n->x, n->y});
+        if (n->kind != NodeKind::Group && !reachesWindow(*n, x, windowW, windowH)) return;
         out.push_back(id);
         out.push_back(std::uint64_t(n->kind) << 32 | n->textRevision);
-        for (float v : {n->x, n->y, n->xScale, n->yScale, n->alpha, n->width, n->height, n->fill.r, n->fill.g,
-                        n->fill.b, n->fill.a, n->stroke.r, n->stroke.g, n->stroke.b, n->stroke.a, n->strokeWidth,
-                        n->picX, n->picY, n->picW, n->picH})
+        for (float v : {x.sx, x.sy, x.tx, x.ty, n->alpha, n->width, n->height, n->fill.r, n->fill.g, n->fill.b,
+                        n->fill.a, n->stroke.r, n->stroke.g, n->stroke.b, n->stroke.a, n->strokeWidth, n->picX,
+                        n->picY, n->picW, n->picH})
             word(v);
         out.push_back(n->texture);
         out.push_back(std::uint64_t(std::uint32_t(n->srcX)) << 32 | std::uint32_t(n->srcY));
         out.push_back(std::uint64_t(std::uint32_t(n->srcW)) << 32 | std::uint32_t(n->srcH));
-        for (Id c : n->children) visit(c);
+        for (Id c : n->children) visit(c, x);
         out.push_back(0);  // end of the group's children
     };
-    visit(root);
+    visit(root, stageToWindow(windowW, windowH));
 }
 
 bool Engine::Impl::frameOutdated() {
