@@ -324,8 +324,11 @@ int Engine::run() {
         // Drawn only when something visible changed: an idle screen costs
         // the frame's logic and nothing more.
         if ((stepped && m.frameOutdated()) || redraw) {
-            if (redraw) m.frameOutdated();  // remember what this drawing shows
-            m.drawFrame();
+            if (redraw) {
+                m.frameOutdated();  // remember what this drawing shows
+                m.dirtyAll = true;
+            }
+            m.drawWindowFrame();
             m.present();
             redraw = false;
         }

@@ -327,11 +327,12 @@ struct Engine::Impl {
     int windowW = 1024, windowH = 768;
     bool needsDraw = false;
     // Offscreen pictures: 0 the entering scene during a cross-fade, 1 a
-    // window screenshot. Made at first use, remade when the size changes.
+    // window screenshot, 2 the window's last frame. Made at first use, remade
+    // when the size changes.
     struct Offscreen {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
-    } offscreen[2];
+    } offscreen[3];
     SDL_Texture* pictureTarget(int slot, int w, int h);
     void initRenderer();
     void drawFrame();      // the whole stage onto the window (or the surface)
@@ -344,13 +345,34 @@ struct Engine::Impl {
     void drawNode(Id id, const Xform& parent, float parentAlpha, bool whole = false);
     bool savePng(const std::string& file);
     // What the next drawing would show, in brief: every object that would be
-    // drawn, with all that decides its pixels, in drawing order, and the
-    // window size. Equal to the last drawn frame's: nothing visible changed.
-    std::vector<std::uint64_t> shownState, drawnState;
-    void collectShownState(std::vector<std::uint64_t>& out) const;
-    // True when the frame on screen no longer shows the stage as it stands
-    // (and remembers the stage as the one about to be drawn).
+    // drawn, in drawing order, with the window rectangle it may touch and a
+    // digest of all that decides its pixels (its place in the drawing order
+    // among them). The window keeps its last frame in a picture of its own and
+    // redraws only the rectangles where the two differ.
+    struct Shown {
+        Id id = kNoId;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // window pixels, half-open
+        std::uint64_t digest = 0;
+        // A picture drawn scaled or mirrored: SDL's software renderer samples
+        // it differently when only a part of it is redrawn.
+        bool resampled = false;
+    };
+    std::vector<Shown> shownNow, shownDrawn;
+    int drawnW = 0, drawnH = 0;
+    bool drawnFading = false;
+    std::vector<Shown> dirty;  // rectangles to redraw (only the corners used)
+    bool dirtyAll = true;      // the whole window instead
+    SDL_Texture* keptFrame = nullptr;  // the picture that holds the last frame
+    bool softwareRenderer = false;
+    void collectShown(std::vector<Shown>& out) const;
+    // True when the frame on screen no longer shows the stage as it stands;
+    // then `dirty` (or `dirtyAll`) says where, and the stage as it stands is
+    // remembered as the one about to be drawn.
     bool frameOutdated();
+    // Window: redraws what `dirty` names into the kept frame, then shows it.
+    void drawWindowFrame();
+    // Objects wholly outside this rectangle (window pixels) are not drawn.
+    int cullX0 = 0, cullY0 = 0, cullX1 = 1 << 30, cullY1 = 1 << 30;
 
     // Events.
     std::function<void(double, const std::string&)> sink;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <unordered_map>
 
 #include "internal.h"
 #include "scene_impl.h"
@@ -21,16 +22,20 @@
 namespace engine {
 
 namespace {
-// Whether any pixel of an object (not a group) can fall inside a window of
-// w x h, given its transform to window pixels: its box (with the outline's
-// outer half) and its picture.
-bool reachesWindow(const NodeRec& n, const Xform& x, int w, int h) {
-    const float left = -n.width / 2, top = -n.height / 2, s = n.strokeWidth / 2;
-    Vec2 a = x.apply(left - s, top - s), b = x.apply(left + n.width + s, top + n.height + s);
-    Vec2 c = x.apply(left + n.picX, top + n.picY), d = x.apply(left + n.picX + n.picW, top + n.picY + n.picH);
-    const float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
-    const float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
-    return x1 >= 0 && y1 >= 0 && x0 <= float(w) && y0 <= float(h);
+// The window rectangle an object (not a group) may touch, given its
+// transform to window pixels: a rectangle's box with the outline's outer
+// half; the picture of an image, sprite or text (a sprite's frame box is
+// larger than what it draws).
+Rect windowRect(const NodeRec& n, const Xform& x) {
+    const float left = -n.width / 2, top = -n.height / 2;
+    Vec2 a, b;
+    if (n.kind == NodeKind::Rectangle) {
+        const float s = n.strokeWidth / 2;
+        a = x.apply(left - s, top - s), b = x.apply(left + n.width + s, top + n.height + s);
+    } else {
+        a = x.apply(left + n.picX, top + n.picY), b = x.apply(left + n.picX + n.picW, top + n.picY + n.picH);
+    }
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 Uint8 to8(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -39,6 +44,22 @@ void makeSoftwareCanvas(Engine::Impl& m) {
     m.surface = SDL_CreateRGBSurfaceWithFormat(0, m.windowW, m.windowH, 32, SDL_PIXELFORMAT_RGB888);
     if (m.surface) m.renderer = SDL_CreateSoftwareRenderer(m.surface);
     if (!m.renderer) m.engine.console(std::string("no software renderer: ") + SDL_GetError());
+}
+// A GL renderer whose GL is itself drawn in software (no graphics hardware:
+// a virtual machine, a virtual X server) spends several times what SDL's own
+// software renderer spends on the same frame.
+bool emulatedGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    const std::string gl = reinterpret_cast<const char*>(name);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader"})
+        if (gl.find(soft) != std::string::npos) return true;
+    return false;
 }
 }  // namespace
 
@@ -52,6 +73,15 @@ void Engine::Impl::initRenderer() {
         window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                                   SDL_WINDOW_RESIZABLE);
         if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Unless a renderer was asked for by name (SDL_RENDER_DRIVER), GL drawn
+        // in software gives way to SDL's software renderer, which then shows
+        // its frames straight into the window.
+        const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (renderer && !(asked && *asked) && emulatedGpu(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer = nullptr;
+        }
         if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!window || !renderer) {
             engine.console(std::string("no window, drawing off screen: ") + SDL_GetError());
@@ -65,6 +95,9 @@ void Engine::Impl::initRenderer() {
         }
     }
     if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    softwareRenderer = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                       std::strcmp(info.name, "software") == 0;
 }
 
 Xform stageToWindow(int windowW, int windowH) {
@@ -157,8 +190,14 @@ void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha, bool 
         Vec2 p = x.apply(lx, ly), q = x.apply(lx + w, ly + h);
         return SDL_FRect{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
     };
-    // Nothing of it would reach the window (a star fallen off the screen).
-    if (n->kind != NodeKind::Group && !reachesWindow(*n, x, windowW, windowH)) return;
+    // Nothing of it would reach the window (a star fallen off the screen),
+    // or the part of it being redrawn.
+    if (n->kind != NodeKind::Group) {
+        const Rect r = windowRect(*n, x);
+        const float x0 = float(std::max(0, cullX0)), y0 = float(std::max(0, cullY0));
+        const float x1 = float(std::min(windowW, cullX1)), y1 = float(std::min(windowH, cullY1));
+        if (r.x + r.width < x0 - 1 || r.y + r.height < y0 - 1 || r.x > x1 + 1 || r.y > y1 + 1) return;
+    }
     float left = -n->width / 2, top = -n->height / 2;
     switch (n->kind) {
         case NodeKind::Group:
@@ -210,42 +249,214 @@ void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha, bool 
 }
 
 
-void Engine::Impl::collectShownState(std::vector<std::uint64_t>& out) const {
-    out.clear();
-    auto word = [&](float v) {
+namespace {
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    void add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    }
+    void add(float v) {
         std::uint32_t bits;
         std::memcpy(&bits, &v, sizeof bits);
-        out.push_back(bits);
-    };
-    out.push_back(std::uint64_t(windowW) << 32 | std::uint32_t(windowH));
+        add(std::uint64_t(bits));
+    }
+};
+
+bool overlaps(const Engine::Impl::Shown& a, const Engine::Impl::Shown& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+}  // namespace
+
+void Engine::Impl::collectShown(std::vector<Shown>& out) const {
+    out.clear();
     // The same walk as the drawing's: hidden or transparent subtrees show
     // nothing, whatever changes inside them, nor does an object wholly
     // beyond the window (a star fallen off the screen).
-    std::function<void(Id, const Xform&)> visit = [&](Id id, const Xform& parent) {
+    Id previous = kNoId;
+    std::function<void(Id, const Xform&, float)> visit = [&](Id id, const Xform& parent, float parentAlpha) {
         const NodeRec* n = node(id);
         if (!n || !n->visible || n->alpha <= 0) return;
         const Xform x = parent.then(Xform{n->xScale, n->yScale, n->x, n->y});
-        if (n->kind != NodeKind::Group && !reachesWindow(*n, x, windowW, windowH)) return;
-        out.push_back(id);
-        out.push_back(std::uint64_t(n->kind) << 32 | n->textRevision);
-        for (float v : {x.sx, x.sy, x.tx, x.ty, n->alpha, n->width, n->height, n->fill.r, n->fill.g, n->fill.b,
-                        n->fill.a, n->stroke.r, n->stroke.g, n->stroke.b, n->stroke.a, n->strokeWidth, n->picX,
-                        n->picY, n->picW, n->picH})
-            word(v);
-        out.push_back(n->texture);
-        out.push_back(std::uint64_t(std::uint32_t(n->srcX)) << 32 | std::uint32_t(n->srcY));
-        out.push_back(std::uint64_t(std::uint32_t(n->srcW)) << 32 | std::uint32_t(n->srcH));
-        for (Id c : n->children) visit(c, x);
-        out.push_back(0);  // end of the group's children
+        const float a = parentAlpha * n->alpha;
+        if (n->kind == NodeKind::Group) {
+            for (Id c : n->children) visit(c, x, a);
+            return;
+        }
+        Rect r = windowRect(*n, x);
+        Shown s;
+        s.id = id;
+        // Whole pixels around it, with one to spare for the renderer's rounding.
+        s.x0 = std::max(0, int(std::floor(r.x)) - 1);
+        s.y0 = std::max(0, int(std::floor(r.y)) - 1);
+        s.x1 = std::min(windowW, int(std::ceil(r.x + r.width)) + 1);
+        s.y1 = std::min(windowH, int(std::ceil(r.y + r.height)) + 1);
+        if (s.x0 >= s.x1 || s.y0 >= s.y1) return;
+        Digest d;
+        d.add(std::uint64_t(n->kind) << 32 | n->textRevision);
+        d.add(std::uint64_t(previous));  // its place in the drawing order
+        for (float v : {x.sx, x.sy, x.tx, x.ty, a, n->width, n->height, n->fill.r, n->fill.g, n->fill.b, n->fill.a,
+                        n->stroke.r, n->stroke.g, n->stroke.b, n->stroke.a, n->strokeWidth, n->picX, n->picY, n->picW,
+                        n->picH})
+            d.add(v);
+        d.add(std::uint64_t(n->texture));
+        d.add(std::uint64_t(std::uint32_t(n->srcX)) << 32 | std::uint32_t(n->srcY));
+        d.add(std::uint64_t(std::uint32_t(n->srcW)) << 32 | std::uint32_t(n->srcH));
+        s.digest = d.h;
+        if (n->kind != NodeKind::Rectangle) {
+            float srcW = float(n->srcW), srcH = float(n->srcH);
+            if (n->kind == NodeKind::Text) {
+                srcW = float(n->textW), srcH = float(n->textH);
+            } else if (n->srcW <= 0 || n->srcH <= 0) {
+                const TextureRec* t = texture(n->texture);
+                srcW = t ? float(t->width) : 0, srcH = t ? float(t->height) : 0;
+            }
+            s.resampled = std::fabs(x.sx * n->picW - srcW) > 1e-3f || std::fabs(x.sy * n->picH - srcH) > 1e-3f;
+        }
+        out.push_back(s);
+        previous = id;
     };
-    visit(root, stageToWindow(windowW, windowH));
+    const NodeRec* r = node(root);
+    if (r) visit(root, stageToWindow(windowW, windowH), 1);
 }
 
 bool Engine::Impl::frameOutdated() {
-    collectShownState(shownState);
-    if (shownState == drawnState) return false;
-    drawnState.swap(shownState);
+    collectShown(shownNow);
+    const bool fading = scenes && scenes->impl().fading;
+    bool same = drawnW == windowW && drawnH == windowH && !fading && !drawnFading &&
+                shownNow.size() == shownDrawn.size();
+    for (size_t i = 0; same && i < shownNow.size(); ++i)
+        same = shownNow[i].id == shownDrawn[i].id && shownNow[i].digest == shownDrawn[i].digest;
+    if (same) return false;
+    // Where the two frames differ: each object that came, went or changed,
+    // where it was and where it is.
+    dirty.clear();
+    dirtyAll = drawnW != windowW || drawnH != windowH || fading || drawnFading;
+    if (!dirtyAll) {
+        std::unordered_map<Id, const Shown*> before;
+        before.reserve(shownDrawn.size());
+        for (const Shown& s : shownDrawn) before[s.id] = &s;
+        for (const Shown& s : shownNow) {
+            auto it = before.find(s.id);
+            if (it == before.end()) {
+                dirty.push_back(s);
+                continue;
+            }
+            if (it->second->digest != s.digest) {
+                dirty.push_back(s);
+                dirty.push_back(*it->second);
+            }
+            before.erase(it);
+        }
+        for (auto& [id, s] : before) dirty.push_back(*s);
+        // Two overlapping rectangles become one where that draws no more than
+        // the two would; many, or most of the window, is the whole window.
+        auto area = [](const Shown& s) { return double(s.x1 - s.x0) * (s.y1 - s.y0); };
+        auto joinable = [&](const Shown& a, const Shown& b) {
+            if (!overlaps(a, b)) return false;
+            Shown u = a;
+            u.x0 = std::min(a.x0, b.x0), u.y0 = std::min(a.y0, b.y0);
+            u.x1 = std::max(a.x1, b.x1), u.y1 = std::max(a.y1, b.y1);
+            return area(u) <= area(a) + area(b);
+        };
+        auto merge = [&] {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < dirty.size() && !merged; ++i)
+                for (size_t j = i + 1; j < dirty.size(); ++j)
+                    if (joinable(dirty[i], dirty[j])) {
+                        dirty[i].x0 = std::min(dirty[i].x0, dirty[j].x0);
+                        dirty[i].y0 = std::min(dirty[i].y0, dirty[j].y0);
+                        dirty[i].x1 = std::max(dirty[i].x1, dirty[j].x1);
+                        dirty[i].y1 = std::max(dirty[i].y1, dirty[j].y1);
+                        dirty.erase(dirty.begin() + long(j));
+                        merged = true;
+                        break;
+                    }
+        }
+        };
+        merge();
+        // SDL's software renderer samples a scaled or mirrored picture from
+        // where its visible part starts: such a picture is redrawn whole.
+        if (softwareRenderer) {
+            for (bool grown = true; grown;) {
+                grown = false;
+                for (const Shown& s : shownNow) {
+                    if (!s.resampled) continue;
+                    for (Shown& d : dirty) {
+                        if (!overlaps(s, d) || (s.x0 >= d.x0 && s.y0 >= d.y0 && s.x1 <= d.x1 && s.y1 <= d.y1)) continue;
+                        d.x0 = std::min(d.x0, s.x0), d.y0 = std::min(d.y0, s.y0);
+                        d.x1 = std::max(d.x1, s.x1), d.y1 = std::max(d.y1, s.y1);
+                        grown = true;
+                    }
+                }
+                if (grown) {
+                    // Grown rectangles that now overlap are joined, whatever it costs.
+                    for (bool joined = true; joined;) {
+                        joined = false;
+                        for (size_t i = 0; i < dirty.size() && !joined; ++i)
+                            for (size_t j = i + 1; j < dirty.size(); ++j)
+                                if (overlaps(dirty[i], dirty[j])) {
+                                    dirty[i].x0 = std::min(dirty[i].x0, dirty[j].x0);
+                                    dirty[i].y0 = std::min(dirty[i].y0, dirty[j].y0);
+                                    dirty[i].x1 = std::max(dirty[i].x1, dirty[j].x1);
+                                    dirty[i].y1 = std::max(dirty[i].y1, dirty[j].y1);
+                                    dirty.erase(dirty.begin() + long(j));
+                                    joined = true;
+                                    break;
+                                }
+                    }
+                }
+            }
+        }
+        double total = 0;
+        for (const Shown& s : dirty) total += area(s);
+        dirtyAll = dirty.size() > 64 || total > 0.7 * double(windowW) * windowH;
+    }
+    shownDrawn.swap(shownNow);
+    drawnW = windowW, drawnH = windowH;
+    drawnFading = fading;
     return true;
+}
+
+void Engine::Impl::drawWindowFrame() {
+    SDL_Texture* kept = renderer ? pictureTarget(2, windowW, windowH) : nullptr;
+    if (!kept) {
+        drawFrame();
+        return;
+    }
+    if (kept != keptFrame) {  // made anew: it holds nothing yet
+        keptFrame = kept;
+        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+        dirtyAll = true;
+    }
+    if (dirtyAll) {
+        renderStage(kept, windowW, windowH);
+    } else {
+        SDL_SetRenderTarget(renderer, kept);
+        for (const Shown& d : dirty) {
+            const SDL_Rect clip{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+            SDL_RenderSetClipRect(renderer, &clip);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &clip);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            cullX0 = d.x0, cullY0 = d.y0, cullX1 = d.x1, cullY1 = d.y1;
+            const NodeRec* r = node(root);
+            if (r && r->visible && r->alpha > 0) {
+                const Xform view = stageToWindow(windowW, windowH).then(Xform{r->xScale, r->yScale, r->x, r->y});
+                for (Id c : r->children) drawNode(c, view, r->alpha);
+            }
+        }
+        cullX0 = 0, cullY0 = 0, cullX1 = 1 << 30, cullY1 = 1 << 30;
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    dirty.clear();
+    dirtyAll = false;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, kept, nullptr, nullptr);
 }
 
 bool Engine::Impl::savePng(const std::string& file) {

@@ -175,6 +175,77 @@ TEST_F(Display_, OnlyAVisibleChangeAsksForANewFrame) {
     EXPECT_FALSE(m.frameOutdated());
 }
 
+// The window keeps its last frame and redraws only where something changed:
+// each redrawn frame has the very pixels a whole drawing would give.
+TEST_F(Display_, APartlyRedrawnFrameEqualsAWholeDrawing) {
+    Engine::Impl& m = e().impl();
+    auto pixels = [&] {  // 0xRRGGBB of every pixel
+        const SDL_Surface* s = m.surface;
+        std::vector<unsigned> out;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                out.push_back(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xffffff);
+        return out;
+    };
+    Node g = e().display().newGroup(stage());
+    Node fondo = e().display().newRect(g, 0, 0, 1024, 768);  // a backdrop
+    fondo.setFillColor(Color{0.2f, 0.3f, 0.9f, 1});
+    e().display().newImage(g, "red.png", 0, 0);
+    Node a = e().display().newImage(g, "blue.png", 100, 100);
+    // A picture drawn scaled, under what moves: redrawn whole or not at all.
+    Node grande = e().display().newImageRect(g, "red.png", 333, 177);
+    grande.setPosition(200, 180);
+    g.insert(a);
+    Node b = e().display().newRect(g, 105, 105, 60, 40);
+    b.setFillColor(Color{0, 1, 0, 0.5f});
+    b.setStroke(Color{1, 1, 1, 1}, 3);
+    Node t = e().display().newText(g, TextOptions{.text = "uno", .fontSize = 30, .hasPosition = true, .left = 400, .top = 300});
+    Node sub = e().display().newGroup(g);
+    Node c = e().display().newRect(sub, 600, 500, 30, 30);
+    struct Caso {
+        const char* nombre;
+        std::function<void()> cambio;
+        bool parte = true;  // redrawn in part
+    };
+    Node cubierta;
+    const std::vector<Caso> casos = {
+        {"moved", [&] { a.setPosition(130.5f, 117.25f); }},
+        {"faded", [&] { b.setAlpha(0.3f); }},
+        {"raised", [&] { g.insert(a); }},
+        {"new text", [&] { t.setText("dos y tres"); }},
+        {"group moved", [&] { sub.setPosition(-40, 12); }},
+        {"group scaled", [&] { sub.setScale(1.5f, 0.5f); }},
+        {"removed", [&] { c.removeSelf(); }},
+        {"added", [&] { e().display().newRect(g, 900, 20, 10, 10); }},
+        {"off the window", [&] { a.setPosition(2000, 100); }},
+        {"the scaled picture", [&] { grande.setPosition(700, 100); }},
+        // A picture much magnified over everything, then something moving on
+        // it: the software renderer would miss parts of the magnified picture.
+        {"a magnified cover",
+         [&] {
+             cubierta = e().display().newImageRect(g, "red.png", 1024, 768);
+             cubierta.setPosition(512, 384);
+             g.insert(a);
+         },
+         false},
+        {"moved over it", [&] { a.setPosition(300, 300); }, false},
+    };
+    m.frameOutdated();
+    m.drawWindowFrame();
+    for (const Caso& k : casos) {
+        k.cambio();
+        ASSERT_TRUE(m.frameOutdated()) << k.nombre;
+        if (k.parte) EXPECT_FALSE(m.dirtyAll) << k.nombre << ": a small change redraws a part";
+        m.drawWindowFrame();
+        const std::vector<unsigned> parte = pixels();
+        m.drawFrame();
+        const std::vector<unsigned> entera = pixels();
+        int distintos = 0;
+        for (size_t i = 0; i < parte.size(); ++i) distintos += parte[i] != entera[i];
+        EXPECT_EQ(distintos, 0) << k.nombre;
+    }
+}
+
 // During a cross-fade each scene fades as one picture: a panel fading out
 // does not turn see-through over what lies behind it.
 TEST_F(Display_, ACrossFadeFadesEachSceneAsOnePicture) {
