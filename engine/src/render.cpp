@@ -265,8 +265,14 @@ struct Digest {
     }
 };
 
-bool overlaps(const Engine::Impl::Shown& a, const Engine::Impl::Shown& b) {
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+using Shown = Engine::Impl::Shown;
+bool overlaps(const Shown& a, const Shown& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+double area(const Shown& s) { return double(s.x1 - s.x0) * (s.y1 - s.y0); }
+// The smallest rectangle holding both.
+Shown unite(Shown a, const Shown& b) {
+    a.x0 = std::min(a.x0, b.x0), a.y0 = std::min(a.y0, b.y0);
+    a.x1 = std::max(a.x1, b.x1), a.y1 = std::max(a.y1, b.y1);
+    return a;
 }
 }  // namespace
 
@@ -353,63 +359,35 @@ bool Engine::Impl::frameOutdated() {
         for (auto& [id, s] : before) dirty.push_back(*s);
         // Two overlapping rectangles become one where that draws no more than
         // the two would; many, or most of the window, is the whole window.
-        auto area = [](const Shown& s) { return double(s.x1 - s.x0) * (s.y1 - s.y0); };
-        auto joinable = [&](const Shown& a, const Shown& b) {
-            if (!overlaps(a, b)) return false;
-            Shown u = a;
-            u.x0 = std::min(a.x0, b.x0), u.y0 = std::min(a.y0, b.y0);
-            u.x1 = std::max(a.x1, b.x1), u.y1 = std::max(a.y1, b.y1);
-            return area(u) <= area(a) + area(b);
+        auto joinCheap = [&] {
+            for (bool merged = true; merged;) {
+                merged = false;
+                for (size_t a = 0; a < dirty.size() && !merged; ++a)
+                    for (size_t b = a + 1; b < dirty.size(); ++b)
+                        if (overlaps(dirty[a], dirty[b]) &&
+                            area(unite(dirty[a], dirty[b])) <= area(dirty[a]) + area(dirty[b])) {
+                            dirty[a] = unite(dirty[a], dirty[b]);
+                            dirty.erase(dirty.begin() + long(b));
+                            merged = true;
+                            break;
+                        }
+            }
         };
-        auto merge = [&] {
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (size_t i = 0; i < dirty.size() && !merged; ++i)
-                for (size_t j = i + 1; j < dirty.size(); ++j)
-                    if (joinable(dirty[i], dirty[j])) {
-                        dirty[i].x0 = std::min(dirty[i].x0, dirty[j].x0);
-                        dirty[i].y0 = std::min(dirty[i].y0, dirty[j].y0);
-                        dirty[i].x1 = std::max(dirty[i].x1, dirty[j].x1);
-                        dirty[i].y1 = std::max(dirty[i].y1, dirty[j].y1);
-                        dirty.erase(dirty.begin() + long(j));
-                        merged = true;
-                        break;
-                    }
-        }
-        };
-        merge();
+        joinCheap();
         // SDL's software renderer samples a scaled or mirrored picture from
-        // where its visible part starts: such a picture is redrawn whole.
-        if (softwareRenderer) {
-            for (bool grown = true; grown;) {
-                grown = false;
-                for (const Shown& s : shownNow) {
-                    if (!s.resampled) continue;
-                    for (Shown& d : dirty) {
-                        if (!overlaps(s, d) || (s.x0 >= d.x0 && s.y0 >= d.y0 && s.x1 <= d.x1 && s.y1 <= d.y1)) continue;
-                        d.x0 = std::min(d.x0, s.x0), d.y0 = std::min(d.y0, s.y0);
-                        d.x1 = std::max(d.x1, s.x1), d.y1 = std::max(d.y1, s.y1);
+        // where its visible part starts: such a picture is redrawn whole, by
+        // every rectangle that touches it.
+        for (bool grown = softwareRenderer; grown;) {
+            grown = false;
+            for (const Shown& p : shownNow) {
+                if (!p.resampled) continue;
+                for (Shown& d : dirty)
+                    if (overlaps(p, d) && !(p.x0 >= d.x0 && p.y0 >= d.y0 && p.x1 <= d.x1 && p.y1 <= d.y1)) {
+                        d = unite(d, p);
                         grown = true;
                     }
-                }
-                if (grown) {
-                    // Grown rectangles that now overlap are joined, whatever it costs.
-                    for (bool joined = true; joined;) {
-                        joined = false;
-                        for (size_t i = 0; i < dirty.size() && !joined; ++i)
-                            for (size_t j = i + 1; j < dirty.size(); ++j)
-                                if (overlaps(dirty[i], dirty[j])) {
-                                    dirty[i].x0 = std::min(dirty[i].x0, dirty[j].x0);
-                                    dirty[i].y0 = std::min(dirty[i].y0, dirty[j].y0);
-                                    dirty[i].x1 = std::max(dirty[i].x1, dirty[j].x1);
-                                    dirty[i].y1 = std::max(dirty[i].y1, dirty[j].y1);
-                                    dirty.erase(dirty.begin() + long(j));
-                                    joined = true;
-                                    break;
-                                }
-                    }
-                }
             }
+            if (grown) joinCheap();
         }
         double total = 0;
         for (const Shown& s : dirty) total += area(s);
