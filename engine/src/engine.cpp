@@ -274,6 +274,10 @@ int Engine::run() {
     auto handle = [&](const SDL_Event& ev) {
         switch (ev.type) {
             case SDL_QUIT: m.quit = true; break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                redraw = true;  // the kept frame may be lost: all of it again
+                break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     m.windowW = ev.window.data1;
@@ -360,7 +364,9 @@ Vec2 Engine::windowToCanvas(float wx, float wy) const {
 }
 
 bool Engine::screenshot(const std::string& file) {
-    impl_->drawFrame();
+    // Headless: the frame is drawn onto the surface that is saved. A window's
+    // picture is drawn afresh by savePng into a picture of its own.
+    if (impl_->surface) impl_->drawFrame();
     return impl_->savePng(file);
 }
 

@@ -235,7 +235,9 @@ TEST_F(Display_, APartlyRedrawnFrameEqualsAWholeDrawing) {
     for (const Caso& k : casos) {
         k.cambio();
         ASSERT_TRUE(m.frameOutdated()) << k.nombre;
-        if (k.parte) EXPECT_FALSE(m.dirtyAll) << k.nombre << ": a small change redraws a part";
+        if (k.parte) {
+            EXPECT_FALSE(m.dirtyAll) << k.nombre << ": a small change redraws a part";
+        }
         m.drawWindowFrame();
         const std::vector<unsigned> parte = pixels();
         m.drawFrame();
