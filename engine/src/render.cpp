@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "internal.h"
+#include "media/files.h"
 #include "scene_impl.h"
 
 namespace engine {
@@ -39,6 +40,31 @@ Rect windowRect(const NodeRec& n, const Xform& x) {
 }
 
 Uint8 to8(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// An SDL stream that collects what is written into a string, so that the
+// PNG is encoded in memory and written to its file with every write checked.
+SDL_RWops* stringWriter(std::string* out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = out;
+    rw->size = [](SDL_RWops* c) -> Sint64 { return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* c, Sint64, int whence) -> Sint64 {
+        // The encoder only asks where it is (at the end).
+        if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return -1;
+        return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
 
 void makeSoftwareCanvas(Engine::Impl& m) {
     m.surface = SDL_CreateRGBSurfaceWithFormat(0, m.windowW, m.windowH, 32, SDL_PIXELFORMAT_RGB888);
@@ -455,8 +481,14 @@ bool Engine::Impl::savePng(const std::string& file) {
             SDL_SetRenderTarget(renderer, nullptr);
         }
     }
-    bool ok = shot && IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!ok) engine.console("screenshot failed: " + file + " (" + SDL_GetError() + ")");
+    // Encoded in memory, then written with every write and the close
+    // checked: a full disk is a failure, never a truncated file reported as saved.
+    std::string png, error;
+    SDL_RWops* rw = shot ? stringWriter(&png) : nullptr;
+    bool ok = rw && IMG_SavePNG_RW(shot, rw, 1) == 0;
+    if (!ok) error = SDL_GetError();
+    if (ok && !media::writeWholeFile(file, png, &error)) ok = false;
+    if (!ok) engine.console("screenshot failed: " + file + " (" + error + ")");
     if (own && shot) SDL_FreeSurface(shot);
     return ok;
 }
