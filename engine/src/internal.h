@@ -189,6 +189,9 @@ struct TextureRec {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // known at once (from the file's header)
     int refs = 0;
+    // Every pixel fully opaque: drawn at full opacity it is copied, not
+    // blended (the same pixels, at a fraction of the software renderer's cost).
+    bool opaque = false;
     // Pixels still being decoded: the texture is made from them the first
     // time the picture is needed (readyTexture).
     std::shared_ptr<ImageLoader::Job> pending;

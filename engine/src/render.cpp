@@ -262,6 +262,11 @@ void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha, bool 
             if (dst.w <= 0 || dst.h <= 0) return;
             SDL_SetTextureColorMod(tex, to8(n->fill.r), to8(n->fill.g), to8(n->fill.b));
             SDL_SetTextureAlphaMod(tex, to8(n->fill.a * a));
+            if (n->kind != NodeKind::Text) {
+                const TextureRec* t = texture(n->texture);
+                const bool copy = t && t->opaque && to8(n->fill.a * a) == 255;
+                SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            }
             int flip = (x.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (x.sy < 0 ? SDL_FLIP_VERTICAL : 0);
             SDL_Rect src{n->srcX, n->srcY, n->srcW, n->srcH};
             const SDL_Rect* srcp = (n->kind != NodeKind::Text && n->srcW > 0 && n->srcH > 0) ? &src : nullptr;

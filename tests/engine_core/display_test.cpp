@@ -337,6 +337,10 @@ TEST_F(Display_, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
         hidden.setVisible(false);
         Node tinted = e().display().newImage(g, "red.png", 500, 0);
         tinted.setFillColor(Color{0.5f, 1, 1, 1});
+        // An opaque picture half faded over white still blends.
+        e().display().newRect(g, 600, 0, 40, 20);
+        Node faded = e().display().newImage(g, "red.png", 600, 0);
+        faded.setAlpha(0.5f);
         (void)blue;
         (void)cover;
         std::string file = dir + "/shot" + std::to_string(run) + ".png";
@@ -347,6 +351,8 @@ TEST_F(Display_, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
         EXPECT_EQ(pixel(file, 350, 50), 0x008000u);   // half green over black
         EXPECT_EQ(pixel(file, 50, 350), 0x000000u);
         EXPECT_EQ(pixel(file, 510, 10), 0x800000u);
+        EXPECT_NEAR(double(pixel(file, 610, 10) & 0xff), 0x80, 2);
+        EXPECT_EQ(pixel(file, 610, 10) >> 16, 0xffu);
         EXPECT_EQ(pixel(file, 1000, 700), 0x000000u);
         shots[run] = bytes(file);
         g.removeSelf();
