@@ -9,6 +9,7 @@
 
 namespace nivel {
 
+using prueba::brillo;
 using prueba::Evento;
 using prueba::kXAceptar;
 using prueba::kXAceptarGameOver;

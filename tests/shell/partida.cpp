@@ -8,11 +8,13 @@ namespace prueba {
 
 namespace {
 Arranque arranque(std::string idioma, std::vector<std::pair<std::string, std::string>> almacen,
-                  engine::AppStore tienda) {
+                  engine::AppStore tienda, std::pair<int, int> ventana) {
     Arranque a;
     a.idioma = std::move(idioma);
     a.almacen = std::move(almacen);
     a.tienda = tienda;
+    a.ancho = ventana.first;
+    a.alto = ventana.second;
     return a;
 }
 
@@ -21,8 +23,8 @@ struct NivelVacio : engine::Scene {};
 }  // namespace
 
 Partida::Partida(std::string idioma, std::vector<std::pair<std::string, std::string>> almacen,
-                 engine::AppStore tienda)
-    : Lanzamiento(arranque(std::move(idioma), std::move(almacen), tienda)) {}
+                 engine::AppStore tienda, std::pair<int, int> ventana)
+    : Lanzamiento(arranque(std::move(idioma), std::move(almacen), tienda, ventana)) {}
 
 void Partida::lanzar() {
     tambolo::registrarEscenasShell(e(), juego());

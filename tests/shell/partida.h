@@ -17,9 +17,10 @@ inline constexpr float kXBoton = kXMenu;
 
 class Partida : public Lanzamiento {
 public:
-    // `almacen` is written into the store before launch.
+    // `almacen` is written into the store before launch; `ventana` is the
+    // window size in pixels (the canvas is letterboxed into it).
     explicit Partida(std::string idioma = "en", std::vector<std::pair<std::string, std::string>> almacen = {},
-                     engine::AppStore tienda = engine::AppStore::None);
+                     engine::AppStore tienda = engine::AppStore::None, std::pair<int, int> ventana = {1024, 768});
 
     // The shell's scenes and the stand-in levels registered, the start-up,
     // then frames until `ignite` is built; t0() is the frame time of its creation.

@@ -1,5 +1,8 @@
 #include "lanzamiento.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +40,8 @@ Lanzamiento::Lanzamiento(const Arranque& a) {
     c.dataDir = datos;
     c.device.language = a.idioma;
     c.device.store = a.tienda;
+    c.windowWidth = a.ancho;
+    c.windowHeight = a.alto;
     engine_ = std::make_unique<engine::Engine>(c);
     for (auto& [nombre, texto] : a.almacen) engine_->storage().save(nombre, texto);
     // The fixture's own writes are not the game's.
@@ -90,6 +95,12 @@ bool Lanzamiento::esperarEvento(const std::string& parte, double limite, double 
 void Lanzamiento::tap(float x, float y) {
     engine_->touchDown(x, y);
     engine_->touchUp(x, y);
+    engine_->step();
+}
+
+void Lanzamiento::tapVentana(float x, float y) {
+    engine_->windowPointer(engine::TouchPhase::Began, x, y);
+    engine_->windowPointer(engine::TouchPhase::Ended, x, y);
     engine_->step();
 }
 
@@ -168,5 +179,41 @@ std::vector<std::string> Lanzamiento::entradasEscritas(double desde) const {
 std::vector<std::string> Lanzamiento::analiticas(double desde) const { return conPrefijo(eventos, "analytics ", desde); }
 
 std::vector<std::string> Lanzamiento::escenas(double desde) const { return conPrefijo(eventos, "scene ", desde); }
+
+namespace {
+// The picture of a PNG file as 0x00RRGGBB pixels; nullptr when unreadable.
+SDL_Surface* leerPng(const std::string& png) {
+    SDL_Surface* s = IMG_Load(png.c_str());
+    if (!s) return nullptr;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+Uint32 en(const SDL_Surface* c, int x, int y) { return static_cast<const Uint32*>(c->pixels)[y * (c->pitch / 4) + x]; }
+}  // namespace
+
+unsigned pixel(const std::string& png, int x, int y) {
+    SDL_Surface* c = leerPng(png);
+    if (!c) return 0xdeadbeef;
+    const unsigned v = x >= 0 && y >= 0 && x < c->w && y < c->h ? en(c, x, y) & 0xffffff : 0xdeadbeef;
+    SDL_FreeSurface(c);
+    return v;
+}
+
+double brillo(const std::string& png, int x, int y, int w, int h) {
+    SDL_Surface* c = leerPng(png);
+    if (!c) return -1;
+    if (w <= 0 || h <= 0) x = 0, y = 0, w = c->w, h = c->h;
+    double suma = 0;
+    long n = 0;
+    for (int j = std::max(0, y); j < std::min(c->h, y + h); ++j)
+        for (int i = std::max(0, x); i < std::min(c->w, x + w); ++i) {
+            const Uint32 v = en(c, i, j);
+            suma += ((v >> 16 & 0xff) + (v >> 8 & 0xff) + (v & 0xff)) / (3 * 255.0);
+            ++n;
+        }
+    SDL_FreeSurface(c);
+    return n ? suma / n : -1;
+}
 
 }  // namespace prueba

@@ -45,6 +45,7 @@ struct Arranque {
     std::string activos;                   // asset folder; "" = the built pack
     std::vector<std::string> sinArchivos;  // pack files left out (a pack of links)
     std::string datos;                     // a data folder of the test's own, kept afterwards
+    int ancho = 1024, alto = 768;          // the window, in pixels (the canvas is letterboxed into it)
 };
 
 class Lanzamiento {
@@ -75,6 +76,8 @@ public:
 
     // A tap: down and up on one spot in one frame.
     void tap(float x, float y);
+    // The same at window pixels, as a mouse click.
+    void tapVentana(float x, float y);
     // Down at (x1, y1), `movimientos` moves evenly to (x2, y2), up there; one
     // frame each.
     void arrastrar(float x1, float y1, float x2, float y2, int movimientos = 2);
@@ -108,5 +111,11 @@ protected:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<tambolo::Juego> juego_;
 };
+
+// 0xRRGGBB of the pixel (x, y) of a PNG file (0xdeadbeef when unreadable).
+unsigned pixel(const std::string& png, int x, int y);
+// Mean brightness (0 to 1) of a rectangle of a PNG file (the whole picture
+// when w or h is 0); -1 when the file cannot be read.
+double brillo(const std::string& png, int x = 0, int y = 0, int w = 0, int h = 0);
 
 }  // namespace prueba
