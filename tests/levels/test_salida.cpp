@@ -127,6 +127,30 @@ TEST(Salida, TheExitStepReleasesTheRecordingsBeforeTheEffects) {
     EXPECT_NE(paradas[1].find("sfx_gameover.mp3"), std::string::npos) << paradas[1];
 }
 
+// The restart fades the results to black (the dimmer over 250 ms, the cover
+// over 500 ms) while the loading scene comes in; the level select's way out,
+// which has no fade of its own, still shows the results at that moment.
+TEST(Salida, TheRestartFadesTheResultsToBlack) {
+    struct Caso {
+        float x;
+        bool aNegro;
+    } casos[] = {{prueba::kXBotonReinicio, true}, {prueba::kXBotonSeleccion, false}};
+    for (const Caso& c : casos) {
+        Partida p;
+        p.entrar(2);
+        nivel::ganar(p, 1000);
+        p.tap(c.x, prueba::kYBotonesResultados);
+        p.esperar(450);
+        const std::string captura = p.carpeta + "/fundido.png";
+        ASSERT_TRUE(p.e().screenshot(captura));
+        const double b = nivel::brillo(captura, 100, 130, 824, 400);  // the results panel
+        if (c.aNegro)
+            EXPECT_LT(b, 0.05) << "restart";
+        else
+            EXPECT_GT(b, 0.15) << "level select";
+    }
+}
+
 TEST(Salida, RestartAndNextRouteThroughTheLoadingScene) {
     Partida p;
     p.entrar(2);
