@@ -25,6 +25,7 @@ bench: build
 	./$(BUILD)/bench/engine/bench_engine
 	./$(BUILD)/bench/media/bench_media
 	./$(BUILD)/bench/levels/bench_levels
+	./$(BUILD)/bench/window/bench_window
 
 # The same tests with address and undefined-behaviour sanitizers.
 ASAN_BUILD ?= build-asan

@@ -155,6 +155,16 @@ SDL_Texture* textureFromPixels(SDL_Renderer* renderer, const DecodedImage& image
     SDL_FreeSurface(s);
     return t;
 }
+
+// Every pixel fully opaque (no alpha channel, or all of it 255).
+bool fullyOpaque(const DecodedImage& image) {
+    if (image.channels != 4) return image.channels == 3;
+    const std::uint8_t* p = image.pixels.data();
+    const size_t n = size_t(image.width) * size_t(image.height);
+    for (size_t i = 0; i < n; ++i)
+        if (p[4 * i + 3] != 255) return false;
+    return n > 0;
+}
 }  // namespace
 
 Id Engine::Impl::acquireTexture(const std::string& file) {
@@ -217,6 +227,7 @@ SDL_Texture* Engine::Impl::readyTexture(Id id) {
         } else if (renderer) {
             t.texture = textureFromPixels(renderer, *image);
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            t.opaque = fullyOpaque(*image);
         }
     }
     return t.texture;
@@ -264,6 +275,7 @@ void Engine::Impl::layoutText(NodeRec& n) {
     n.textTexture = nullptr;
     n.textW = n.textH = 0;
     n.textDirty = false;
+    ++n.textRevision;
     TTF_Font* f = fontFor(n.font, n.fontSize);
     if (f) {
         const SDL_Color white{255, 255, 255, 255};

@@ -110,8 +110,9 @@ void limitMix(void*, Uint8* stream, int len) { g_limiter.process(reinterpret_cas
 
 bool openDevice() {
     // Float samples: SDL sums float channels without clipping, so the
-    // limiter sees the true sum.
-    return Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 2048) == 0;
+    // limiter sees the true sum. 1024 frames a buffer: closing the device
+    // waits for two buffers to drain, and the window must close at once.
+    return Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) == 0;
 }
 
 class SdlMixer final : public MixerBackend {
