@@ -31,6 +31,7 @@
 #include "engine/engine.h"
 #include "internal.h"  // to wait for the pictures still decoding
 #include "levels/definicion.h"
+#include "escenas.h"
 #include "shell/juego.h"
 
 namespace {
@@ -40,6 +41,7 @@ double msDesde(Reloj::time_point t) { return std::chrono::duration<double, std::
 
 struct Banco {
     std::unique_ptr<engine::Engine> e;
+    std::unique_ptr<tambolo::Juego> juego;
     std::string carpeta;
 
     explicit Banco(const char* estrellas) {
@@ -52,14 +54,13 @@ struct Banco {
         e = std::make_unique<engine::Engine>(c);
         e->setEventSink([](double, const std::string&) {});  // the game's console lines are not figures
         e->storage().save("estrellastotales_st.txt", estrellas);
-        tambolo::Juego& j = tambolo::juego();
-        j = tambolo::Juego{};
-        j.engine = e.get();
-        tambolo::inicializarProgreso();
-        tambolo::registrarEscenas(*e);
+        juego = std::make_unique<tambolo::Juego>(*e);
+        juego->inicializarProgreso();
+        tambolo::registrarEscenas(*e, *juego);
     }
     ~Banco() {
         e.reset();
+        juego.reset();
         std::filesystem::remove_all(carpeta);
     }
 
@@ -74,7 +75,7 @@ struct Banco {
     // Wall ms from asking for the loading scene to the level's first frame,
     // all its pictures ready.
     double entrar(int n) {
-        tambolo::juego().score.iranivel = tambolo::textoRuta(n);
+        juego->score.iranivel = tambolo::textoRuta(n);
         const auto t = Reloj::now();
         e->scenes().gotoScene("cargandonivel");
         const std::string nombre = tambolo::nombreEscenaNivel(n);
@@ -88,7 +89,7 @@ struct Banco {
     // Wall ms from asking for the loading scene to the end of the first
     // drawing in which the level shows (its cubes are on screen).
     double entrarHastaVerlo(int n) {
-        tambolo::juego().score.iranivel = tambolo::textoRuta(n);
+        juego->score.iranivel = tambolo::textoRuta(n);
         const auto t = Reloj::now();
         e->scenes().gotoScene("cargandonivel");
         const std::string nombre = tambolo::nombreEscenaNivel(n);

@@ -53,7 +53,7 @@ std::string bytesOf(const std::string& path) {
     return ss.str();
 }
 
-class Pictures_ : public EngineTest {
+class PictureFiles : public EngineTest {
 protected:
     Engine::Impl& m() { return e().impl(); }
     // 0xRRGGBB of pixels of a fresh screenshot.
@@ -85,7 +85,7 @@ struct Kind {
     bool fastPath;
     int channels;
 };
-class PictureKinds : public Pictures_, public ::testing::WithParamInterface<Kind> {};
+class PictureKinds : public PictureFiles, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(PictureKinds, DecodedAsSdlImageDecodesThem) {
     const Kind& k = GetParam();
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureKinds,
 // ---------------------------------------------------------------------------
 // A scene's worth of pictures made at once: each is drawn with its own pixels,
 // and the screenshot is the same bytes in another engine.
-TEST_F(Pictures_, ManyPicturesMadeAtOnceEachDrawsItsOwn) {
+TEST_F(PictureFiles, ManyPicturesMadeAtOnceEachDrawsItsOwn) {
     const int count = 24;
     auto colourOf = [](int i) { return unsigned((i * 37 % 256) << 16 | (255 - i * 9) << 8 | (i * 91 % 256)); };
     for (int i = 0; i < count; ++i)
@@ -168,7 +168,7 @@ TEST_F(Pictures_, ManyPicturesMadeAtOnceEachDrawsItsOwn) {
 // A PNG whose header is sound but whose pixel data is damaged: its size is
 // known, it draws nothing, the first drawing names the file once, and the
 // pictures around it still draw.
-TEST_F(Pictures_, DamagedPixelDataIsReportedNamingTheFileAndDrawsNothing) {
+TEST_F(PictureFiles, DamagedPixelDataIsReportedNamingTheFileAndDrawsNothing) {
     const std::string path = dir + "/rota.png";
     writePattern(path, 64, 48, SDL_PIXELFORMAT_RGBA32);
     std::string data = bytesOf(path);
@@ -189,7 +189,7 @@ TEST_F(Pictures_, DamagedPixelDataIsReportedNamingTheFileAndDrawsNothing) {
 // A missing picture, a damaged one and one too large to decode: each is one
 // line at once that says which, and draws nothing. A picture too large is
 // refused by its header: no pixel of it is ever decoded.
-TEST_F(Pictures_, MissingDamagedOrTooLargeFilesAreReportedAtOnce) {
+TEST_F(PictureFiles, MissingDamagedOrTooLargeFilesAreReportedAtOnce) {
     std::ofstream(dir + "/texto.png") << "not a picture at all";
     // Real PNGs whose header then claims a size beyond the bound.
     auto conTamano = [&](const std::string& name, unsigned w, unsigned h) {
@@ -225,7 +225,7 @@ TEST_F(Pictures_, MissingDamagedOrTooLargeFilesAreReportedAtOnce) {
 // ---------------------------------------------------------------------------
 // Released pictures: the texture goes at once (image or sheet); the decoded
 // picture stays in the cache, unless the file changed on disk.
-TEST_F(Pictures_, ReleasingFreesTheTextureAndTheCacheKeepsThePicture) {
+TEST_F(PictureFiles, ReleasingFreesTheTextureAndTheCacheKeepsThePicture) {
     Node img = e().display().newImage(stage(), "red.png");
     EXPECT_EQ(shotPixel(5, 5), 0xff0000u);
     img.removeSelf();
@@ -246,7 +246,7 @@ TEST_F(Pictures_, ReleasingFreesTheTextureAndTheCacheKeepsThePicture) {
     EXPECT_EQ(m().images->cachedCount(), 2u);
 }
 
-TEST_F(Pictures_, AFileRewrittenOnDiskIsDecodedAgain) {
+TEST_F(PictureFiles, AFileRewrittenOnDiskIsDecodedAgain) {
     Node img = e().display().newImage(stage(), "red.png");
     EXPECT_EQ(shotPixel(5, 5), 0xff0000u);
     img.removeSelf();
@@ -282,7 +282,7 @@ TEST(ImageLoader, CacheStaysWithinItsBytesAndKeepsTheLatest) {
 }
 
 // The engine may go while its workers are still decoding.
-TEST_F(Pictures_, EngineGoesWhilePicturesAreDecoding) {
+TEST_F(PictureFiles, EngineGoesWhilePicturesAreDecoding) {
     writePattern(dir + "/big.png", 1024, 512, SDL_PIXELFORMAT_RGBA32);
     for (int i = 0; i < 12; ++i) {
         const std::string name = "big" + std::to_string(i) + ".png";
