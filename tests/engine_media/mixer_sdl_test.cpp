@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <chrono>
 #include <thread>
@@ -28,7 +29,6 @@ TEST(SdlMixer, ReportsSoundsThatRanOutButNotHaltedOnes) {
         shortOne.durationMs = *engine::media::mp3DurationMs(dir.file("short.mp3"));
         ASSERT_TRUE(mixer->load(dir.file("short.mp3"), shortOne));
         ASSERT_TRUE(mixer->load(dir.file("long.mp3"), longOne));
-        EXPECT_NEAR(longOne.durationMs, 3000, 30) << "from the decoded length when no better one is known";
         mixer->start(1, shortOne, 0, 0);
         mixer->start(2, longOne, 0, 0);
         mixer->halt(2);
@@ -59,9 +59,9 @@ TEST(SdlMixer, TwoSoundsOfOneFileShareItsDecodingAndOutliveEachOther) {
         engine::media::Sample one, two;
         ASSERT_TRUE(mixer->load(dir.file("click.mp3"), one));
         ASSERT_TRUE(mixer->load(dir.file("click.mp3"), two));
-        EXPECT_EQ(one.chunk, two.chunk);
+        EXPECT_EQ(one.decoded, two.decoded);
         mixer->free(one);
-        EXPECT_EQ(one.chunk, nullptr);
+        EXPECT_EQ(one.decoded, nullptr);
         mixer->start(4, two, 0, 0);
         std::vector<int> reported;
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -71,6 +71,31 @@ TEST(SdlMixer, TwoSoundsOfOneFileShareItsDecodingAndOutliveEachOther) {
         }
         EXPECT_EQ(reported, (std::vector<int>{4}));
         mixer->free(two);
+    }
+    SDL_Quit();
+}
+
+TEST(SdlMixer, ASoundStartedAtOnceAfterLoadingPlaysAndLaterLoadsDecodeNothing) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    fixtures::TempDir dir;
+    ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("part.mp3"), 2000));
+    {
+        std::string note;
+        auto mixer = engine::media::makeSdlMixer(&note);
+        ASSERT_STREQ(mixer->name(), "sdl") << note;
+        for (int round = 0; round < 3; ++round) {
+            engine::media::Sample s;
+            ASSERT_TRUE(mixer->load(dir.file("part.mp3"), s));
+            mixer->start(5, s, 0, 0);  // the decode may still be running: the start waits for it
+            EXPECT_TRUE(Mix_Playing(4)) << "round " << round;
+            mixer->halt(5);
+            mixer->free(s);  // kept decoded for the next scene
+        }
+        engine::media::SoundCacheFigures f = mixer->cacheFigures();
+        EXPECT_EQ(f.decodes, 1);
+        EXPECT_GT(f.idleBytes, 0u);
+        EXPECT_EQ(f.heldBytes, 0u);
     }
     SDL_Quit();
 }

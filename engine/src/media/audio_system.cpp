@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/engine.h"
 #include "media/mp3.h"
 
@@ -11,9 +14,14 @@ namespace {
 
 const std::string kNoFile;
 
-bool fileExists(const std::string& path) {
+// A file's identity: a file rewritten on disk is measured again.
+bool fileIdentity(const std::string& path, std::int64_t (&id)[3]) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    id[0] = st.st_size;
+    id[1] = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id[2] = std::int64_t(st.st_ino);
+    return true;
 }
 
 }  // namespace
@@ -39,10 +47,11 @@ Id AudioSystem::load(const std::string& file) {
     s.file = file;
     s.owner = engine_.impl().currentOwner;
     const std::string path = engine_.assetPath(file);
-    if (!fileExists(path)) {
+    std::int64_t identity[3] = {};
+    if (!fileIdentity(path, identity)) {
         engine_.console("missing sound file: " + file);
     } else {
-        if (auto ms = mp3DurationMs(path)) s.sample.durationMs = *ms;
+        s.sample.durationMs = lengthOf(path, identity);
         if (!mixer_->load(path, s.sample) || s.sample.durationMs <= 0) {
             if (s.sample.durationMs <= 0) engine_.console("cannot read sound file: " + file);
         }
@@ -50,6 +59,17 @@ Id AudioSystem::load(const std::string& file) {
     Id id = engine_.impl().newId();
     sounds_.emplace(id, std::move(s));
     return id;
+}
+
+double AudioSystem::lengthOf(const std::string& path, const std::int64_t (&identity)[3]) {
+    // Measuring reads the whole file; every level loads the same effects.
+    auto it = lengths_.find(path);
+    if (it != lengths_.end() && std::equal(identity, identity + 3, it->second.identity)) return it->second.ms;
+    KnownLength k;
+    std::copy(identity, identity + 3, k.identity);
+    k.ms = mp3DurationMs(path).value_or(0);
+    lengths_[path] = k;
+    return k.ms;
 }
 
 int AudioSystem::play(Id sound, PlayOptions options) {
