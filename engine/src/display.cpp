@@ -138,11 +138,12 @@ bool Engine::Impl::effectivelyShown(Id id) const {
 // Textures and fonts
 
 namespace {
-// Decoded pictures kept for the scenes to come (besides those in use). A
-// level and the shell scenes around it decode about 90 MB; this keeps the
-// pictures every scene shares (curtain, stage, buttons, backdrops) well within
-// the memory budget.
+// Decoded pictures waiting for their texture (a scene's pictures decode side
+// by side before its first drawing); once a texture is made the pixels go.
 constexpr size_t kDecodedCacheBytes = size_t(128) << 20;
+// Textures nobody holds, kept for the scenes to come: the curtain, the stage,
+// the buttons and backdrops every scene shows again.
+constexpr size_t kIdleTextureBytes = size_t(64) << 20;
 
 SDL_Texture* textureFromPixels(SDL_Renderer* renderer, const DecodedImage& image) {
     // SDL only reads the pixels here (the surface borrows them). The formats
@@ -155,15 +156,33 @@ SDL_Texture* textureFromPixels(SDL_Renderer* renderer, const DecodedImage& image
     SDL_FreeSurface(s);
     return t;
 }
+
+bool sameVersion(const PngHeader& a, const PngHeader& b) {
+    return a.fileSize == b.fileSize && a.modifiedNs == b.modifiedNs && a.inode == b.inode &&
+           a.firstDataCrc == b.firstDataCrc && a.width == b.width && a.height == b.height && a.channels == b.channels;
+}
 }  // namespace
 
 Id Engine::Impl::acquireTexture(const std::string& file) {
+    std::string path = engine.assetPath(file);
     auto found = textureByFile.find(file);
     if (found != textureByFile.end()) {
-        textures[found->second].refs++;
-        return found->second;
+        TextureRec& had = textures[found->second];
+        if (!had.idle) {
+            had.refs++;
+            return found->second;
+        }
+        // An idle texture serves while its file is the same version.
+        PngHeader now;
+        if (had.header.fastPath && readPngHeader(path, now) == HeaderResult::Ok && sameVersion(now, had.header)) {
+            idleTextures.remove(found->second);
+            idleTextureBytes -= had.bytes;
+            had.idle = false;
+            had.refs = 1;
+            return found->second;
+        }
+        destroyTexture(found->second);
     }
-    std::string path = engine.assetPath(file);
     TextureRec rec;
     rec.file = file;
     rec.refs = 1;
@@ -174,11 +193,13 @@ Id Engine::Impl::acquireTexture(const std::string& file) {
         return kNoId;
     }
     if (read == HeaderResult::Ok && header.fastPath) {
-        // Size now, pixels from the workers.
+        // Size now, pixels from the workers: in the window at once, as a
+        // frame is drawn soon; headless only when a drawing needs them.
         if (!images) images = std::make_unique<ImageLoader>(kDecodedCacheBytes);
         rec.width = header.width;
         rec.height = header.height;
-        rec.pending = images->request(path, header);
+        rec.header = header;
+        rec.pending = images->request(path, header, !config.headless);
     } else {
         // Any other picture SDL_image reads here and now.
         SDL_Surface* s = IMG_Load(path.c_str());
@@ -211,6 +232,8 @@ SDL_Texture* Engine::Impl::readyTexture(Id id) {
         } else if (renderer) {
             t.texture = textureFromPixels(renderer, *image);
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            t.bytes = size_t(image->width) * size_t(image->height) * 4;
+            images->dropPixels(job);  // the texture holds the picture now
         }
     }
     return t.texture;
@@ -218,12 +241,46 @@ SDL_Texture* Engine::Impl::readyTexture(Id id) {
 
 void Engine::Impl::releaseTexture(Id id) {
     auto it = textures.find(id);
-    if (it == textures.end()) return;
+    if (it == textures.end() || it->second.idle) return;
     if (--it->second.refs > 0) return;
-    // The texture goes now; the picture may stay in the loader's cache.
+    TextureRec& t = it->second;
+    if (t.texture && t.header.fastPath && t.bytes <= kIdleTextureBytes) {
+        t.idle = true;
+        idleTextures.push_front(id);
+        idleTextureBytes += t.bytes;
+        trimIdleTextures(kIdleTextureBytes);
+        return;
+    }
+    destroyTexture(id);
+}
+
+void Engine::Impl::destroyTexture(Id id) {
+    auto it = textures.find(id);
+    if (it == textures.end()) return;
+    if (it->second.idle) {
+        idleTextures.remove(id);
+        idleTextureBytes -= it->second.bytes;
+    }
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     textureByFile.erase(it->second.file);
     textures.erase(it);
+}
+
+void Engine::Impl::trimIdleTextures(size_t bound) {
+    while (idleTextureBytes > bound && !idleTextures.empty()) destroyTexture(idleTextures.back());
+}
+
+void Engine::Impl::prefetchPictures(Id id) {
+    const NodeRec* n = node(id);
+    if (!n || !n->visible || n->alpha <= 0) return;
+    if (n->kind == NodeKind::Group) {
+        for (Id c : n->children) prefetchPictures(c);
+        return;
+    }
+    if ((n->kind == NodeKind::Image || n->kind == NodeKind::Sprite) && n->texture != kNoId) {
+        auto it = textures.find(n->texture);
+        if (it != textures.end() && it->second.pending) images->prefetch(it->second.pending);
+    }
 }
 
 const TextureRec* Engine::Impl::texture(Id id) const {

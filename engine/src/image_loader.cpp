@@ -178,6 +178,7 @@ struct ImageLoader::Job {
     PngHeader header;
     // Guarded by the loader's mutex.
     enum class State { Queued, Running, Done } state = State::Queued;
+    bool queued = false;  // handed to the workers
     std::shared_ptr<const DecodedImage> result;
     std::string error;
 };
@@ -204,7 +205,8 @@ void ImageLoader::startWorkers() {
     }
 }
 
-std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, const PngHeader& header) {
+std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, const PngHeader& header,
+                                                       bool decodeNow) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto found = cache_.find(path);
     if (found != cache_.end()) {
@@ -213,6 +215,7 @@ std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, 
             had.firstDataCrc == header.firstDataCrc && had.width == header.width && had.height == header.height &&
             had.channels == header.channels) {
             lru_.splice(lru_.begin(), lru_, found->second.lru);
+            if (decodeNow) enqueue(found->second.job);
             return found->second.job;
         }
         forget(path);  // the file changed on disk
@@ -227,10 +230,29 @@ std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, 
         bytes_ += bytes;
         trim();
     }
+    if (decodeNow) enqueue(job);
+    return job;
+}
+
+void ImageLoader::enqueue(const std::shared_ptr<Job>& job) {
+    if (job->queued || job->state != Job::State::Queued) return;
+    job->queued = true;
     queue_.push_back(job);
     if (workers_.empty()) startWorkers();
     workReady_.notify_one();
-    return job;
+}
+
+void ImageLoader::prefetch(const std::shared_ptr<Job>& job) {
+    if (!job) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    enqueue(job);
+}
+
+void ImageLoader::dropPixels(const std::shared_ptr<Job>& job) {
+    if (!job) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto found = cache_.find(job->path);
+    if (found != cache_.end() && found->second.job == job) forget(job->path);
 }
 
 std::shared_ptr<const DecodedImage> ImageLoader::wait(const std::shared_ptr<Job>& job, std::string& error) {
@@ -282,6 +304,7 @@ void ImageLoader::run(Job& job) {
         job.error = std::move(error);
         job.state = Job::State::Done;
     }
+    ++decodes_;
     jobDone_.notify_all();
 }
 

@@ -110,9 +110,14 @@ public:
     ImageLoader& operator=(const ImageLoader&) = delete;
 
     // A decode of the fast-path PNG at `path` (header from readPngHeader):
-    // the cached one when the file is unchanged, else a new one queued for
-    // the workers. Never blocks on decoding.
-    std::shared_ptr<Job> request(const std::string& path, const PngHeader& header);
+    // the cached one when the file is unchanged, else a new one, queued for
+    // the workers when `decodeNow` (else it waits for prefetch or wait).
+    // Never blocks on decoding.
+    std::shared_ptr<Job> request(const std::string& path, const PngHeader& header, bool decodeNow = true);
+    // Queues a job made without decodeNow for the workers (once).
+    void prefetch(const std::shared_ptr<Job>& job);
+    // The job's pixels are in a texture now: the cache lets go of them.
+    void dropPixels(const std::shared_ptr<Job>& job);
     // The pixels of a job, waiting for a worker (or decoding here when none
     // has started it). Null, with `error` set, when the file is damaged; a
     // damaged picture is also dropped from the cache. Call from one thread.
@@ -121,6 +126,8 @@ public:
     // Bytes held by the cache (finished and promised pictures). For tests.
     size_t cachedBytes() const;
     size_t cachedCount() const;
+    // Decodes run so far.
+    long decodes() const { return decodes_.load(); }
 
 private:
     struct Entry {
@@ -133,6 +140,7 @@ private:
     void run(Job& job);  // decodes and publishes; called with mutex_ unlocked
     void forget(const std::string& path);  // with mutex_ held
     void trim();                           // with mutex_ held
+    void enqueue(const std::shared_ptr<Job>& job);  // with mutex_ held
 
     const size_t cacheBytes_;
     mutable std::mutex mutex_;
@@ -140,6 +148,7 @@ private:
     std::deque<std::shared_ptr<Job>> queue_;
     std::vector<std::thread> workers_;
     std::atomic<bool> stopping_{false};
+    std::atomic<long> decodes_{0};
 
     std::unordered_map<std::string, Entry> cache_;
     std::list<std::string> lru_;  // most recently asked-for first

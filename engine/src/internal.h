@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -181,6 +182,9 @@ struct TextureRec {
     // Pixels still being decoded: the texture is made from them the first
     // time the picture is needed (readyTexture).
     std::shared_ptr<ImageLoader::Job> pending;
+    PngHeader header;  // the file's version (fast path only)
+    size_t bytes = 0;  // the texture's pixels, once made
+    bool idle = false;  // released by everyone, kept for the scenes to come
 };
 
 struct PendingTouch {
@@ -265,6 +269,16 @@ struct Engine::Impl {
     // The texture to draw, made now if its pixels were still pending (null:
     // missing or damaged picture, or no renderer).
     SDL_Texture* readyTexture(Id texture);
+    // Textures nobody holds, kept (most recently released first) within a
+    // bound, so the next scene showing the same picture decodes and uploads
+    // nothing. Their decoded pixels are gone: a texture holds its picture.
+    std::list<Id> idleTextures;
+    size_t idleTextureBytes = 0;
+    void trimIdleTextures(size_t bound);
+    void destroyTexture(Id texture);
+    // Hands the pictures of the shown nodes under `id` that are still to be
+    // decoded to the workers, so a drawing decodes them side by side.
+    void prefetchPictures(Id id);
 
     // Fonts by (file, size).
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
