@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "internal.h"
+#include "png_write.h"
 
 namespace engine {
 
@@ -144,8 +145,9 @@ bool Engine::Impl::savePng(const std::string& file) {
         if (shot) SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch);
         SDL_SetRenderTarget(renderer, nullptr);
     }
-    bool ok = shot && IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!ok) engine.console("screenshot failed: " + file + " (" + SDL_GetError() + ")");
+    std::string error = shot ? "" : SDL_GetError();
+    bool ok = shot && savePngFast(shot, file, error);
+    if (!ok) engine.console("screenshot failed: " + file + " (" + error + ")");
     if (own && shot) SDL_FreeSurface(shot);
     return ok;
 }
