@@ -101,9 +101,12 @@ void inicializarProgreso() {
             *cache = t;
         }
     };
+    // The first launch creates every entry: made durable together.
+    motor().storage().beginBatch();
     crear(kCurrentLevel, kNiveles, &j.currentLevel);
     crear(kEstrellasTotales, 3 * kNiveles, &j.estrellastotales_st);
     for (int n = 1; n <= kNiveles; ++n) crear(nombreEstrellasNivel(n), 3, &j.estrellasnivel_st[n]);
+    motor().storage().endBatch();
 }
 
 void reglaProgreso(int nivel) {

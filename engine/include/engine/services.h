@@ -17,6 +17,12 @@ public:
     bool save(const std::string& name, const std::string& value);
     // The stored text, or "empty" when nothing (or nothing readable) is stored.
     std::string load(const std::string& name) const;
+    // Saves between these are made durable together when the outermost batch
+    // ends (about half the syncs of single saves): each is reported and
+    // loads back at once, and each stays atomic. A save whose final step
+    // fails then is reported on the console and keeps its old value.
+    void beginBatch();
+    void endBatch();
     const std::string& folder() const;
 
 private:

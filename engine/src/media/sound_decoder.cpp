@@ -162,7 +162,8 @@ bool SoundDecoder::wait(const std::shared_ptr<DecodedSound>& sound) {
     if (!sound) return false;
     std::unique_lock<std::mutex> lock(mutex_);
     if (sound->state == DecodedSound::State::Queued) {
-        sound->state = DecodedSound::State::Running;  // the workers skip it now
+        sound->state = DecodedSound::State::Running;
+        queue_.erase(std::remove(queue_.begin(), queue_.end(), sound), queue_.end());
         lock.unlock();
         run(*sound);
         lock.lock();
@@ -193,11 +194,11 @@ void SoundDecoder::workerLoop() {
             if (sound->state != DecodedSound::State::Queued || sound.use_count() == 1) continue;
             sound->state = DecodedSound::State::Running;
         }
-        run(*sound);
+        run(*sound, &sound);
     }
 }
 
-void SoundDecoder::run(DecodedSound& sound) {
+void SoundDecoder::run(DecodedSound& sound, std::shared_ptr<DecodedSound>* workerRef) {
     // Only this thread touches the samples until the state says done.
     DecodedSound result;
     decodeMp3(sound.path, format_, result, &stopping_);
@@ -208,8 +209,11 @@ void SoundDecoder::run(DecodedSound& sound) {
         sound.durationMs = result.durationMs;
         sound.error = std::move(result.error);
         sound.state = DecodedSound::State::Done;
+        ++decodes_;
+        // A worker lets go under the lock, so that who holds a sound (and so
+        // whether it is idle) only changes under it or on the frame loop.
+        if (workerRef) workerRef->reset();
     }
-    ++decodes_;
     done_.notify_all();
 }
 

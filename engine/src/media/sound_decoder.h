@@ -106,7 +106,7 @@ private:
         std::list<std::string>::iterator lru;
     };
     void workerLoop();
-    void run(DecodedSound& sound);
+    void run(DecodedSound& sound, std::shared_ptr<DecodedSound>* workerRef = nullptr);
     void trimLocked();
 
     const PcmFormat format_;
