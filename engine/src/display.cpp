@@ -138,16 +138,18 @@ bool Engine::Impl::effectivelyShown(Id id) const {
 // Textures and fonts
 
 namespace {
-// Decoded pictures waiting for their texture (a scene's pictures decode side
-// by side before its first drawing); once a texture is made the pixels go.
-constexpr size_t kDecodedCacheBytes = size_t(128) << 20;
-// Textures nobody holds, kept for the scenes to come: the curtain, the stage,
-// the buttons and backdrops every scene shows again.
-constexpr size_t kIdleTextureBytes = size_t(64) << 20;
-
-SDL_Texture* textureFromPixels(SDL_Renderer* renderer, const DecodedImage& image) {
+SDL_Texture* textureFromPixels(SDL_Renderer* renderer, const DecodedImage& image, bool direct) {
+    if (direct && image.channels == 4) {
+        // The window: R, G, B, A bytes are a format the renderer takes as
+        // they are, so no converted copy is made (a tenth of the time).
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (t && SDL_UpdateTexture(t, nullptr, image.pixels.data(), int(image.pitch())) == 0) return t;
+        if (t) SDL_DestroyTexture(t);
+    }
     // SDL only reads the pixels here (the surface borrows them). The formats
-    // are the ones SDL_image gives the same files (R, G, B[, A] bytes).
+    // are the ones SDL_image gives the same files (R, G, B[, A] bytes), so
+    // the software canvas draws the very bytes it always drew.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
         image.pixels.data(), image.width, image.height, image.channels * 8,
         int(image.pitch()), image.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
@@ -195,7 +197,7 @@ Id Engine::Impl::acquireTexture(const std::string& file) {
     if (read == HeaderResult::Ok && header.fastPath) {
         // Size now, pixels from the workers: in the window at once, as a
         // frame is drawn soon; headless only when a drawing needs them.
-        if (!images) images = std::make_unique<ImageLoader>(kDecodedCacheBytes);
+        if (!images) images = std::make_unique<ImageLoader>(kDecodedPictureBytes, !config.headless);
         rec.width = header.width;
         rec.height = header.height;
         rec.header = header;
@@ -219,10 +221,13 @@ Id Engine::Impl::acquireTexture(const std::string& file) {
     return id;
 }
 
-SDL_Texture* Engine::Impl::readyTexture(Id id) {
+SDL_Texture* Engine::Impl::readyTexture(Id id, bool wait) {
     auto it = textures.find(id);
     if (it == textures.end()) return nullptr;
     TextureRec& t = it->second;
+    // Without waiting: a picture still decoding, or one more upload than
+    // this frame's share, shows on a later frame.
+    if (t.pending && !wait && (!images->ready(t.pending) || uploadBudgetMs <= 0)) return nullptr;
     if (t.pending) {
         std::shared_ptr<ImageLoader::Job> job = std::move(t.pending);
         std::string error;
@@ -230,7 +235,9 @@ SDL_Texture* Engine::Impl::readyTexture(Id id) {
         if (!image) {
             engine.console("image not readable: " + t.file + " (" + engine.assetPath(t.file) + ": " + error + ")");
         } else if (renderer) {
-            t.texture = textureFromPixels(renderer, *image);
+            const Uint64 start = SDL_GetPerformanceCounter();
+            t.texture = textureFromPixels(renderer, *image, !config.headless);
+            uploadBudgetMs -= double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             t.bytes = size_t(image->width) * size_t(image->height) * 4;
             images->dropPixels(job);  // the texture holds the picture now
@@ -268,6 +275,13 @@ void Engine::Impl::destroyTexture(Id id) {
 
 void Engine::Impl::trimIdleTextures(size_t bound) {
     while (idleTextureBytes > bound && !idleTextures.empty()) destroyTexture(idleTextures.back());
+}
+
+void Engine::Impl::uploadDecodedPictures() {
+    for (auto& [id, t] : textures) {
+        if (uploadBudgetMs <= 0) break;
+        if (t.pending) readyTexture(id, false);
+    }
 }
 
 void Engine::Impl::prefetchPictures(Id id) {

@@ -119,7 +119,7 @@ namespace {
 // The libpng part of a decode. Plain locals only: libpng's errors jump back
 // into this frame.
 bool readRows(std::FILE* file, const PngHeader& expected, std::uint8_t* pixels, size_t pitch, std::string& error,
-              const std::atomic<bool>* stop) {
+              const std::atomic<bool>* stop, bool withAlpha) {
     PngErrors errors{&error};
     PngReader r;
     r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, pngError, pngWarning);
@@ -135,6 +135,10 @@ bool readRows(std::FILE* file, const PngHeader& expected, std::uint8_t* pixels, 
     int depth = 0, colour = 0, interlace = 0;
     png_get_IHDR(r.png, r.info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
     const int channels = colour == PNG_COLOR_TYPE_RGBA ? 4 : colour == PNG_COLOR_TYPE_RGB ? 3 : 0;
+    if (withAlpha && channels == 3) {
+        png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(r.png, r.info);
+    }
     if (int(w) != expected.width || int(h) != expected.height || depth != 8 || channels != expected.channels ||
         interlace != PNG_INTERLACE_NONE || png_get_valid(r.png, r.info, PNG_INFO_tRNS) ||
         png_get_rowbytes(r.png, r.info) != pitch) {
@@ -154,10 +158,10 @@ bool readRows(std::FILE* file, const PngHeader& expected, std::uint8_t* pixels, 
 }  // namespace
 
 std::shared_ptr<const DecodedImage> decodePng(const std::string& path, const PngHeader& expected, std::string& error,
-                                              const std::atomic<bool>* stop) {
+                                              const std::atomic<bool>* stop, bool withAlpha) {
     std::shared_ptr<DecodedImage> image;
     try {
-        image = std::make_shared<DecodedImage>(expected.width, expected.height, expected.channels);
+        image = std::make_shared<DecodedImage>(expected.width, expected.height, withAlpha ? 4 : expected.channels);
     } catch (const std::bad_alloc&) {
         error = "out of memory";
         return nullptr;
@@ -167,7 +171,7 @@ std::shared_ptr<const DecodedImage> decodePng(const std::string& path, const Png
         error = "cannot open the file";
         return nullptr;
     }
-    if (!readRows(file.f, expected, image->pixels.data(), image->pitch(), error, stop)) return nullptr;
+    if (!readRows(file.f, expected, image->pixels.data(), image->pitch(), error, stop, withAlpha)) return nullptr;
     return image;
 }
 
@@ -183,7 +187,13 @@ struct ImageLoader::Job {
     std::string error;
 };
 
-ImageLoader::ImageLoader(size_t cacheBytes) : cacheBytes_(cacheBytes) {}
+ImageLoader::ImageLoader(size_t cacheBytes, bool withAlpha) : cacheBytes_(cacheBytes), withAlpha_(withAlpha) {}
+
+bool ImageLoader::ready(const std::shared_ptr<Job>& job) const {
+    if (!job) return true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return job->state == Job::State::Done;
+}
 
 ImageLoader::~ImageLoader() {
     {
@@ -223,15 +233,26 @@ std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, 
     auto job = std::make_shared<Job>();
     job->path = path;
     job->header = header;
-    const size_t bytes = size_t(header.width) * size_t(header.height) * size_t(header.channels);
-    if (bytes <= cacheBytes_) {
-        lru_.push_front(path);
-        cache_[path] = Entry{job, bytes, lru_.begin()};
-        bytes_ += bytes;
-        trim();
+    if (decodeNow) {
+        remember(job);
+        enqueue(job);
     }
-    if (decodeNow) enqueue(job);
     return job;
+}
+
+void ImageLoader::remember(const std::shared_ptr<Job>& job) {
+    auto found = cache_.find(job->path);
+    if (found != cache_.end()) {
+        if (found->second.job == job) return;
+        forget(job->path);
+    }
+    const PngHeader& header = job->header;
+    const size_t bytes = size_t(header.width) * size_t(header.height) * size_t(withAlpha_ ? 4 : header.channels);
+    if (bytes > cacheBytes_) return;
+    lru_.push_front(job->path);
+    cache_[job->path] = Entry{job, bytes, lru_.begin()};
+    bytes_ += bytes;
+    trim();
 }
 
 void ImageLoader::enqueue(const std::shared_ptr<Job>& job) {
@@ -245,6 +266,8 @@ void ImageLoader::enqueue(const std::shared_ptr<Job>& job) {
 void ImageLoader::prefetch(const std::shared_ptr<Job>& job) {
     if (!job) return;
     std::lock_guard<std::mutex> lock(mutex_);
+    if (job->queued || job->state != Job::State::Queued) return;
+    remember(job);
     enqueue(job);
 }
 
@@ -297,7 +320,7 @@ void ImageLoader::workerLoop() {
 
 void ImageLoader::run(Job& job) {
     std::string error;
-    std::shared_ptr<const DecodedImage> image = decodePng(job.path, job.header, error, &stopping_);
+    std::shared_ptr<const DecodedImage> image = decodePng(job.path, job.header, error, &stopping_, withAlpha_);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job.result = std::move(image);

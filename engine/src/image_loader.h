@@ -94,8 +94,9 @@ HeaderResult readPngHeader(const std::string& path, PngHeader& out);
 // Decodes a fast-path PNG on the calling thread; the header must still match
 // the file. Returns null and sets `error` when the data is damaged. `stop`
 // (may be null) is checked between rows: set, the decode gives up.
+// `withAlpha`: an RGB file comes out RGBA, opaque (what a texture takes as is).
 std::shared_ptr<const DecodedImage> decodePng(const std::string& path, const PngHeader& expected, std::string& error,
-                                              const std::atomic<bool>* stop = nullptr);
+                                              const std::atomic<bool>* stop = nullptr, bool withAlpha = false);
 
 class ImageLoader {
 public:
@@ -103,7 +104,8 @@ public:
 
     // cacheBytes: the most decoded pixels kept for pictures nobody asked for
     // again yet (pictures in use hold their own pixels besides).
-    explicit ImageLoader(size_t cacheBytes);
+    // withAlpha: every picture comes out RGBA (see decodePng).
+    explicit ImageLoader(size_t cacheBytes, bool withAlpha = false);
     // Stops the workers; decodes not started are dropped, running ones give up.
     ~ImageLoader();
     ImageLoader(const ImageLoader&) = delete;
@@ -114,6 +116,8 @@ public:
     // the workers when `decodeNow` (else it waits for prefetch or wait).
     // Never blocks on decoding.
     std::shared_ptr<Job> request(const std::string& path, const PngHeader& header, bool decodeNow = true);
+    // True once the job's decode is over (never blocks).
+    bool ready(const std::shared_ptr<Job>& job) const;
     // Queues a job made without decodeNow for the workers (once).
     void prefetch(const std::shared_ptr<Job>& job);
     // The job's pixels are in a texture now: the cache lets go of them.
@@ -140,9 +144,11 @@ private:
     void run(Job& job);  // decodes and publishes; called with mutex_ unlocked
     void forget(const std::string& path);  // with mutex_ held
     void trim();                           // with mutex_ held
-    void enqueue(const std::shared_ptr<Job>& job);  // with mutex_ held
+    void enqueue(const std::shared_ptr<Job>& job);   // with mutex_ held
+    void remember(const std::shared_ptr<Job>& job);  // into the cache; with mutex_ held
 
     const size_t cacheBytes_;
+    const bool withAlpha_;
     mutable std::mutex mutex_;
     std::condition_variable workReady_, jobDone_;
     std::deque<std::shared_ptr<Job>> queue_;

@@ -267,13 +267,24 @@ struct Engine::Impl {
     void releaseTexture(Id texture);
     const TextureRec* texture(Id texture) const;
     // The texture to draw, made now if its pixels were still pending (null:
-    // missing or damaged picture, or no renderer).
-    SDL_Texture* readyTexture(Id texture);
+    // missing or damaged picture, or no renderer). Without `wait`, a picture
+    // still decoding gives null at once.
+    SDL_Texture* readyTexture(Id texture, bool wait = true);
+    // The window: makes textures of pictures decoded since (shown or not),
+    // so their pixels go, while the frame's upload time lasts: a scene's
+    // many pictures are made over a few frames of its fade-in, not in one.
+    void uploadDecodedPictures();
+    double uploadBudgetMs = 0;
+    static constexpr double kUploadMsPerFrame = 6;
     // Textures nobody holds, kept (most recently released first) within a
     // bound, so the next scene showing the same picture decodes and uploads
     // nothing. Their decoded pixels are gone: a texture holds its picture.
     std::list<Id> idleTextures;
     size_t idleTextureBytes = 0;
+    static constexpr size_t kIdleTextureBytes = size_t(64) << 20;
+    // Decoded pictures waiting for their texture (a scene's pictures decode
+    // side by side before its first drawing); once a texture is made they go.
+    static constexpr size_t kDecodedPictureBytes = size_t(128) << 20;
     void trimIdleTextures(size_t bound);
     void destroyTexture(Id texture);
     // Hands the pictures of the shown nodes under `id` that are still to be

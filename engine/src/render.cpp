@@ -56,11 +56,13 @@ void Engine::Impl::drawFrame() {
     if (!renderer) return;
     needsDraw = false;
     if (root && images) prefetchPictures(root);  // decoded side by side, joined as drawn
+    uploadBudgetMs = kUploadMsPerFrame;
     if (canvasTarget) SDL_SetRenderTarget(renderer, canvasTarget);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     if (root) drawNode(root, Xform{}, 1);
     if (canvasTarget) SDL_SetRenderTarget(renderer, nullptr);
+    if (images && !config.headless) uploadDecodedPictures();
 }
 
 void Engine::Impl::present() {
@@ -114,7 +116,11 @@ void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha) {
             if (n->kind == NodeKind::Text) {
                 tex = n->textTexture;
             } else if (n->texture != kNoId) {
-                tex = readyTexture(n->texture);  // joins a picture still decoding
+                // Headless joins a picture still decoding; the window never
+                // waits for one: it shows from the first frame it is ready
+                // (a scene fades in from nothing, so a frame or two late).
+                tex = readyTexture(n->texture, config.headless);
+                if (!tex && !config.headless) needsDraw = true;
             }
             if (!tex || n->picW <= 0 || n->picH <= 0) return;
             SDL_FRect dst = toCanvas(left + n->picX, top + n->picY, n->picW, n->picH);
