@@ -121,7 +121,11 @@ private:
     // --- helpers ---
     Id temporizador(const std::string& nombre, double ms, std::function<void()> fn, int veces = 1);
     Id fundido(Node n, float alpha, double ms, double retraso = 0, const std::string& nombre = "");
-    void deslizar(Node n, TweenTarget destino, double ms);
+    Id deslizar(Node n, TweenTarget destino, double ms);
+    float xCasilla(int k) const { return tambolo::xCasilla(n_, casilla_[k]); }
+    void pararDeslizamiento(int k);
+    enum class Deslizamiento { Intercambio, Vuelta };
+    void deslizarACasilla(int k, Deslizamiento tipo);
     int tocar(Id sonido) { return sonido ? e_.audio().play(sonido) : 0; }
     void click() { tocar(sfx_button_); }
     bool tableroEnJuego() const { return fase_ == Fase::Tablero && !panelAbierto_; }
@@ -185,7 +189,12 @@ private:
     std::array<Id, kMaxPartes + 1> cuerpo_{}, fundidoCubo_{};
     std::array<std::array<bool, kMaxPartes + 1>, kMaxPartes + 1> cambio_{};  // cambioI_J: "ok" = true
     std::array<std::array<Id, kMaxPartes + 1>, kMaxPartes + 1> controlId_{};
-    std::array<float, kMaxPartes + 1> cuboX_{}, cuboY_{}, x0_{}, y0_{};
+    // Each part's home is a slot: the one its cube rests on, or the one its
+    // running slide is heading to. A swap exchanges two parts' slots, so the
+    // row always holds one part per slot and every cube comes to rest on one.
+    std::array<int, kMaxPartes + 1> casilla_{};
+    std::array<Id, kMaxPartes + 1> deslizamiento_{};  // the cube's running slide
+    std::array<float, kMaxPartes + 1> x0_{}, y0_{};
     std::array<bool, kMaxPartes + 1> isFocus_{};
     std::vector<Id> brillosIds_;
     float factorvelocidad_ = 1.5f;
@@ -279,16 +288,42 @@ Id EscenaNivel::fundido(Node n, float alpha, double ms, double retraso, const st
     return id;
 }
 
-void EscenaNivel::deslizar(Node n, TweenTarget destino, double ms) {
-    if (ms <= 0) {  // released where it was taken: home at once
+Id EscenaNivel::deslizar(Node n, TweenTarget destino, double ms) {
+    if (ms <= 0) {  // no distance to cover: there at once
         if (destino.x) n.setX(*destino.x);
         if (destino.y) n.setY(*destino.y);
-        return;
+        return kNoId;
     }
     TweenOptions o;
     o.timeMs = ms;
     o.easing = Easing::OutQuad;
-    e_.transitions().to(n, destino, o);
+    return e_.transitions().to(n, destino, o);
+}
+
+// The latest action decides where a cube goes: a grab or a new swap stops the
+// slide it had, wherever it has got to.
+void EscenaNivel::pararDeslizamiento(int k) {
+    e_.transitions().cancel(deslizamiento_[k]);
+    deslizamiento_[k] = kNoId;
+}
+
+// Slides part k's cube from where it stands to its slot, out-quadratic. A
+// return takes `factorvelocidad` / 2 ms per unit of |dx| + |dy|. A swap takes
+// `factorvelocidad` ms per unit of the longer of |dx| and |dy|: along the row
+// that is the x distance, and a partner caught on its way back from the open
+// still arrives within the longest slide along the row, before a performance
+// reads the row.
+void EscenaNivel::deslizarACasilla(int k, Deslizamiento tipo) {
+    pararDeslizamiento(k);
+    Node cubo = cubopieza_[k];
+    const float x = xCasilla(k), y = tambolo::yCasilla();
+    const double dx = std::fabs(cubo.x() - x), dy = std::fabs(cubo.y() - y);
+    const double ms = tipo == Deslizamiento::Vuelta ? factorvelocidad_ * (dx + dy) / 2
+                                                    : factorvelocidad_ * std::max(dx, dy);
+    TweenTarget t;
+    t.x = x;
+    t.y = y;
+    deslizamiento_[k] = deslizar(cubo, t, ms);
 }
 
 int EscenaNivel::siguienteIntento() const {
@@ -335,7 +370,7 @@ void EscenaNivel::create(Node view) {
     sfx_batuta_ = audio.loadSound("sfx_batuta.mp3");
     sfx_button_ = audio.loadSound("sfx_button.mp3");
     for (int i = 0; i < 4; ++i) sfx_aplauso_[i] = audio.loadSound("sfx_aplauso0" + std::to_string(i) + ".mp3");
-    sfx_gameover_ = audio.loadSound("sfx_gameover.mp3");
+    if (forma_->sonidoGameOver) sfx_gameover_ = audio.loadSound("sfx_gameover.mp3");
 
     // 5. Progress as stored when the scene is built.
     std::string estrellasnivel_st = loadFile(nombreEstrellasNivel(nivel));
@@ -410,10 +445,9 @@ void EscenaNivel::construirCubos() {
     // Lay out: part p in the slot where the starting order names it.
     for (int s = 1; s <= n_; ++s) {
         const int p = fila_.ordeninicial[s - 1];
-        const float x = W / n_ * (s - 0.5f);
-        cubopieza_[p].setPosition(x, H / 3);
-        cuboX_[p] = x;
-        cuboY_[p] = H / 3;
+        casilla_[p] = s;
+        deslizamiento_[p] = kNoId;
+        cubopieza_[p].setPosition(xCasilla(p), tambolo::yCasilla());
     }
 }
 
@@ -610,8 +644,7 @@ bool EscenaNivel::movercubo(int k, const TouchEvent& ev) {
     switch (ev.phase) {
         case TouchPhase::Began:
             e_.timers().resume(tiempoescucha_);
-            cuboX_[k] = cubo.x();
-            cuboY_[k] = cubo.y();
+            pararDeslizamiento(k);  // caught mid-slide: its home stays the slot it was heading to
             view_.insert(cubo);  // to the top of the drawing order
             cubo.setFocus();
             canalmusica_ = tocar(parteSound_[k]);
@@ -637,28 +670,28 @@ void EscenaNivel::soltarCubo(int k) {
     int pareja = 0;
     for (int j = 1; j <= n_ && !pareja; ++j)
         if (j != k && cambio_[k][j]) pareja = j;
-    if (pareja) {  // swap: land on the partner, which slides to this cube's home x
+    if (pareja) {
+        // Swap: the two parts exchange slots. The dropped cube lands at once
+        // on the partner and slides on to the partner's slot (no distance when
+        // the partner rests on it); the partner's running slide is stopped and
+        // it slides to the dropped cube's slot.
         e_.timers().pause(tiempoescucha_);
         e_.audio().stop(canalmusica_);
         cubo.setAlpha(1);
         Node::clearFocus(e_);
         isFocus_[k] = false;
+        std::swap(casilla_[k], casilla_[pareja]);
+        pararDeslizamiento(pareja);
         Node otro = cubopieza_[pareja];
-        const float xj = otro.x();
-        cubo.setPosition(xj, otro.y());
-        TweenTarget t;
-        t.x = cuboX_[k];
-        deslizar(otro, t, factorvelocidad_ * std::fabs(xj - cuboX_[k]));
-    } else {  // home
+        cubo.setPosition(otro.x(), otro.y());
+        deslizarACasilla(k, Deslizamiento::Intercambio);
+        deslizarACasilla(pareja, Deslizamiento::Intercambio);
+    } else {  // home: back to its own slot
         e_.audio().stop(canalmusica_);
         cubo.setAlpha(1);
         Node::clearFocus(e_);
         isFocus_[k] = false;
-        const float x = cubo.x(), y = cubo.y();
-        TweenTarget t;
-        t.x = cuboX_[k];
-        t.y = cuboY_[k];
-        deslizar(cubo, t, factorvelocidad_ * (std::fabs(x - cuboX_[k]) + std::fabs(y - cuboY_[k])) / 2);
+        deslizarACasilla(k, Deslizamiento::Vuelta);
         e_.timers().pause(tiempoescucha_);
     }
 }
@@ -902,8 +935,7 @@ void EscenaNivel::finalnivel() {
             for (int u : kUmbralesDobleAviso)
                 if (estrellastotalesprevias_ < u && u <= score_estrellastotales_)
                     e_.timers().performWithDelay(4500, [this] { tocar(sfx_desbloqueomusico_); });
-        textoaviso_.setText(es_ ? "¡Felicidades, has ganado " + musico->palabrasEs + "!"
-                                : "¡Congratulations, you win " + musico->palabrasEn + "!");
+        textoaviso_.setText(avisoDesbloqueo(*musico, es_));
         fundido(pergaminoaviso_, 1, 500, 5500);
         fundido(textoaviso_, 1, 500, 5500);
         auto it = retratomusico_.find(musico->codigo);

@@ -1,5 +1,7 @@
 #include "levels/formatablero.h"
 
+#include "engine/types.h"
+
 namespace tambolo {
 namespace {
 
@@ -7,6 +9,7 @@ FormaTablero construir(int partes) {
     FormaTablero f;
     f.partes = partes;
     f.retratoViolin = partes > 4;
+    f.sonidoGameOver = partes < 8;
     if (partes == 4) {
         f.gruposBrillo.emplace_back();
         for (int i = 1; i <= partes; ++i)
@@ -32,6 +35,11 @@ const FormaTablero* formaTablero(int partes) {
         default: return nullptr;
     }
 }
+
+float xCasilla(int partes, int casilla) {
+    return static_cast<float>(engine::kCanvasWidth) / partes * (casilla - 0.5f);
+}
+float yCasilla() { return static_cast<float>(engine::kCanvasHeight) / 3; }
 
 int tramoCorrecto(const std::vector<float>& x) {
     const int n = static_cast<int>(x.size());

@@ -22,10 +22,17 @@ struct FormaTablero {
     // The results make the violinist's portrait too (never shown) in the six-
     // and eight-part scenes; the four-part scene makes only the 22 others.
     bool retratoViolin = false;
+    // The four- and six-part scenes load the Game Over sound (only level 1
+    // plays it) with their effect sounds; the eight-part scene does not.
+    bool sonidoGameOver = true;
 };
 
 // The facts for 4, 6 or 8 parts; nullptr for any other count.
 const FormaTablero* formaTablero(int partes);
+
+// Slot s (1..N from the left) of a row of N cubes: x = W/N * (s - 0.5), y = H/3.
+float xCasilla(int partes, int casilla);
+float yCasilla();
 
 // The order check, for any N and also when two cubes share an x: the largest
 // k (0..N) such that each of parts 1..k stands strictly left of every later

@@ -1,8 +1,9 @@
-// Every row of the level definition becomes a scene `nivelNN`, all of them
-// the one level scene with their own row.
+// Every row of the level table becomes a scene `nivelNN`, all of them the
+// one level scene with their own row.
 #include "levels/niveles.h"
 
 #include "levels/definicion.h"
+#include "levels/nombres.h"
 #include "levels/escenanivel.h"
 #include "shell/juego.h"
 
@@ -10,8 +11,7 @@ namespace tambolo {
 
 void registrarNiveles(engine::Engine& engine) {
     for (int n = 1; n <= kNiveles; ++n) {
-        const DefinicionNivel* fila = definicionnivel(n);
-        if (!fila) continue;
+        const DefinicionNivel* fila = definicionnivel(n);  // the table has every level
         engine.scenes().registerScene(nombreEscenaNivel(n), [fila](engine::Engine& e) {
             return crearEscenaNivel(e, *fila);
         });

@@ -30,6 +30,9 @@ const MiembroPlantilla* miembroPorCodigo(const std::string& codigo);
 // Thresholds lie at least 3 apart and a win adds at most 3 stars, so there is
 // at most one; should a larger jump cover several, the lowest is given.
 const MiembroPlantilla* musicoDesbloqueado(long antes, long despues);
+// The unlock notice for a musician: "¡Felicidades, has ganado " + Spanish words
+// + "!" when `espanol`, else "¡Congratulations, you win " + English words + "!".
+std::string avisoDesbloqueo(const MiembroPlantilla& musico, bool espanol);
 // y of the backdrop and stage front for this device (304 for tall screens, else 344).
 float ySegunDispositivo(const engine::DeviceInfo& device);
 

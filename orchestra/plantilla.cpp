@@ -45,6 +45,11 @@ const MiembroPlantilla* miembroPorCodigo(const std::string& codigo) {
     return nullptr;
 }
 
+std::string avisoDesbloqueo(const MiembroPlantilla& musico, bool espanol) {
+    return espanol ? "¡Felicidades, has ganado " + musico.palabrasEs + "!"
+                   : "¡Congratulations, you win " + musico.palabrasEn + "!";
+}
+
 const MiembroPlantilla* musicoDesbloqueado(long antes, long despues) {
     const MiembroPlantilla* elegido = nullptr;
     for (const MiembroPlantilla& m : plantillaorquesta()) {

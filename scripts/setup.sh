@@ -8,7 +8,7 @@ PACKAGES=(
   libmpg123-dev libbox2d-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev abcmidi fluidsynth libfluidsynth-dev fluid-soundfont-gm
-  libmp3lame-dev fonts-oldstandard
+  libmp3lame-dev fonts-sil-gentium-basic
 )
 
 missing=()

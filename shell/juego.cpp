@@ -72,22 +72,6 @@ void playClick() {
     if (j.sfx_button != engine::kNoId) motor().audio().play(j.sfx_button);
 }
 
-std::string dosDigitos(int n) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
-
-std::string nombreEstrellasNivel(int nivel) { return "estrellasnivel" + dosDigitos(nivel) + "_st.txt"; }
-std::string textoRuta(int nivel) { return "ir a nivel " + dosDigitos(nivel); }
-std::string nombreEscenaNivel(int nivel) { return "nivel" + dosDigitos(nivel); }
-
-int nivelDeRuta(const std::string& ruta) {
-    for (int n = 1; n <= kNiveles; ++n)
-        if (ruta == textoRuta(n)) return n;
-    return 0;
-}
-
 void inicializarProgreso() {
     Juego& j = juego();
     // An entry that is missing, or that holds anything but a plain decimal of
@@ -95,7 +79,7 @@ void inicializarProgreso() {
     auto crear = [](const std::string& nombre, long maximo, std::string* cache) {
         const std::string t = loadFile(nombre);
         if (t == "empty" || !esDecimalEnRango(t, 0, maximo)) {
-            *cache = "0";
+            cache->assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) there
             saveFile(nombre, 0);
         } else {
             *cache = t;

@@ -8,10 +8,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "levels/nombres.h"
 
 namespace tambolo {
-
-inline constexpr int kNiveles = 40;
 
 // The in-memory score table: never stored, fresh at every launch.
 struct Score {
@@ -61,15 +60,9 @@ bool enEspanol();
 // Plays the click on a free channel.
 void playClick();
 
-// Entry names.
-std::string nombreEstrellasNivel(int nivel);  // "estrellasnivelNN_st.txt"
+// Entry names (a level's own entry and scene names: levels/nombres.h).
 inline const char* kCurrentLevel = "currentLevel.txt";
 inline const char* kEstrellasTotales = "estrellastotales_st.txt";
-std::string dosDigitos(int n);                // 7 -> "07"
-std::string textoRuta(int nivel);             // "ir a nivel NN"
-std::string nombreEscenaNivel(int nivel);     // "nivelNN"
-// The level a routing text names (1..40), or 0 when it names none.
-int nivelDeRuta(const std::string& ruta);
 
 // The three raise rules a level applies at a win, in this order.
 // Progress: raises currentLevel.txt to `nivel` when the stored value is below it.

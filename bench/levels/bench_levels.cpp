@@ -11,6 +11,9 @@
 //    the cache;
 //  - the results panel with 120 stars: the cost of one frame's update
 //    (Engine::step) and of one drawing (a screenshot, PNG encoding included);
+//  - the same entry and the update per frame (a cube dragged along the row,
+//    then the results) for a four-part and an eight-part level with 120
+//    stars, the heaviest stage, as min / median / max;
 //  - levels 1 to 20 played through as a runner script plays them, with and
 //    without a screenshot of every results panel: virtual time per wall time;
 //  - the windowed engine (SDL renderer, SDL_mixer on the dummy driver with
@@ -169,16 +172,16 @@ struct Banco {
         cuadro();
         e->touchUp(x, y);
         cuadro();
-        esperar(1300);
+        esperar(1400);  // the longest slide: 1344 ms with eight parts
     }
 
-    // Solves a four-part row and wins; returns when `finalnivel` has run.
-    void ganar() {
-        for (int p = 1; p <= 4; ++p) {
-            const float x = static_cast<float>(tambolo::xRanura(4, p));
+    // Solves a row of `partes` parts and wins; returns when `finalnivel` has run.
+    void ganar(int partes = 4) {
+        for (int p = 1; p <= partes; ++p) {
+            const float x = 1024.0f / partes * (p - 0.5f);  // slot p
             engine::Node c = nodo("cubopieza" + std::to_string(p));
             if (std::fabs(c.x() - x) < 0.5f) continue;
-            for (int q = 1; q <= 4; ++q) {
+            for (int q = 1; q <= partes; ++q) {
                 engine::Node o = nodo("cubopieza" + std::to_string(q));
                 if (std::fabs(o.x() - x) < 0.5f) {
                     arrastrar(c, o.x(), o.y());
@@ -234,14 +237,20 @@ double recorridoVeinte(bool capturas, int& jugados) {
     return (r.ahora() - inicio) / msDesde(t);
 }
 
-// "min A  median B  max C" of a series.
-std::string tres(std::vector<double> v, const char* unidad = "ms", int decimales = 1) {
-    if (v.empty()) return "(no rounds)";
+std::string minMedMax(std::vector<double> v, const char* formato) {
     std::sort(v.begin(), v.end());
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "min %.*f  median %.*f  max %.*f %s", decimales, v.front(), decimales,
-                  v[v.size() / 2], decimales, v.back(), unidad);
-    return buf;
+    char b[128];
+    std::snprintf(b, sizeof b, formato, v.front(), v[v.size() / 2], v.back());
+    return b;
+}
+
+// "min A  median B  max C unit" of a series.
+std::string tres(const std::vector<double>& v, const char* unidad = "ms", int decimales = 1) {
+    if (v.empty()) return "(no rounds)";
+    char formato[96];
+    std::snprintf(formato, sizeof formato, "min %%.%df  median %%.%df  max %%.%df %s", decimales, decimales, decimales,
+                  unidad);
+    return minMedMax(v, formato);
 }
 const char* veredicto(bool ok) { return ok ? "ok" : "MISSED"; }
 
@@ -336,7 +345,7 @@ Figuras hijo(const char* estrellas, bool enVentana) {
     Figuras f;
     char yo[4096] = {};
     if (readlink("/proc/self/exe", yo, sizeof yo - 1) <= 0) return f;
-    const std::string orden = std::string("'") + yo + "' " + (enVentana ? "--ventana " : "--sin-ventana ") + estrellas;
+    const std::string orden = std::string("'") + yo + "' " + (enVentana ? "--ventana " : "--sin-ventana ") + estrellas + " 2>/dev/null";
     FILE* p = popen(orden.c_str(), "r");
     if (!p) return f;
     char linea[512];
@@ -398,6 +407,47 @@ void figurasEnVentana() {
                 veredicto(h.pico < 150));
 }
 
+// Wall ms of each frame while `accion` runs frames on the engine.
+std::vector<double> cuadros(Banco& b, int frames, const std::function<void(int)>& antes) {
+    std::vector<double> v;
+    for (int i = 0; i < frames; ++i) {
+        antes(i);
+        const auto t = Reloj::now();
+        b.e->step();
+        v.push_back(msDesde(t));
+    }
+    return v;
+}
+
+// Entry and update per frame of one level with 120 stars on stage.
+void cifrasDeNivel(int nivel, int partes) {
+    Banco b("120");
+    std::vector<double> entradas;
+    for (int i = 0; i < 5; ++i) {
+        entradas.push_back(b.entrar(nivel));
+        b.alMenu();
+    }
+    b.entrar(nivel);
+    // A cube held and dragged over the whole row and back: the budget runs,
+    // the overlaps begin and end and the highlight listeners light the pairs.
+    engine::Node c = b.nodo("cubopieza1");
+    const float x0 = c.x(), y0 = c.y();
+    b.e->touchDown(x0, y0);
+    const std::vector<double> tablero = cuadros(b, 120, [&](int i) {
+        const float t = static_cast<float>(i < 60 ? i : 120 - i) / 60;
+        b.e->touchMove(40 + t * 944, y0);
+    });
+    b.e->touchUp(x0, y0);
+    b.esperar(1500);
+    b.ganar(partes);
+    const std::vector<double> resultados = cuadros(b, 300, [](int) {});
+    std::printf("nivel%02d, %d parts, 120 stars: entry %s; update per frame, a cube dragged along the row %s, "
+                "the results %s\n",
+                nivel, partes, minMedMax(entradas, "min %.1f / median %.1f / max %.1f ms (goal < 150 ms)").c_str(),
+                minMedMax(tablero, "min %.3f / median %.3f / max %.3f ms").c_str(),
+                minMedMax(resultados, "min %.3f / median %.3f / max %.3f ms (goal < 0.5 ms)").c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -452,6 +502,8 @@ int main(int argc, char** argv) {
         std::printf("headless results panel, one screenshot with 120 stars (drawing and PNG encoding): %s\n",
                     tres(dibujos).c_str());
     }
+    cifrasDeNivel(2, 4);
+    cifrasDeNivel(36, 8);
     std::printf("peak resident memory of the headless figures above: %.1f MB\n", picoMB());
     for (bool capturas : {true, false}) {
         std::vector<double> veces;

@@ -313,7 +313,7 @@ TTF_Font* Engine::Impl::fontFor(const std::string& name, int size) {
         if (reportedMissing.insert(file).second) engine.console("font not found: " + file);
         // Carry on with a system font so the text still shows.
         static const char* fallbacks[] = {
-            "/usr/share/fonts/truetype/fonts-oldstandard/OldStandard-Regular.ttf",
+            "/usr/share/fonts/truetype/gentium-basic/GenBkBasR.ttf",
             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
             "/usr/share/fonts/truetype/freefont/FreeSans.ttf",
         };

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "pack_png.h"
@@ -11,8 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> manifest() {
-    std::ifstream in(TAMBOLO_TEST_MANIFEST);
+std::set<std::string> manifest(const char* file = TAMBOLO_TEST_MANIFEST) {
+    std::ifstream in(file);
     std::set<std::string> names;
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) names.insert(line);
@@ -29,6 +30,25 @@ TEST(ArtPack, EveryListedFileIsInThePackAndEveryPictureIsListed) {
         }
     }
     EXPECT_TRUE(listed.count("TheRifleman.ttf"));
+}
+
+// The pack folder is what ships: the files the game loads and the font's
+// licence, nothing of the build that made them.
+TEST(ArtPack, PackFolderHoldsOnlyThePackAndTheFontLicence) {
+    std::set<std::string> expected = manifest();
+    for (const auto& n : manifest(TAMBOLO_TEST_SOUNDS_MANIFEST)) expected.insert(n);
+    const std::string licence = "TheRifleman-LICENCE.txt";
+    expected.insert(licence);
+    std::set<std::string> found;
+    for (const auto& e : fs::directory_iterator(TAMBOLO_TEST_PACK_DIR)) {
+        EXPECT_TRUE(e.is_regular_file()) << e.path().filename() << " is not a file";
+        found.insert(e.path().filename().string());
+    }
+    for (const auto& n : found) EXPECT_TRUE(expected.count(n)) << n << " does not belong in the pack folder";
+    for (const auto& n : expected) EXPECT_TRUE(found.count(n)) << n << " missing from the pack folder";
+    std::ifstream in(packPath(licence));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Open Font License"), std::string::npos) << licence << " does not hold the font's licence";
 }
 
 TEST(ArtPack, CubesAndHighlightsShareOneSizeNarrowEnoughForEightInARow) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "titulos.h"
+#include "levels/definicion.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST_F(PaqueteSonido, EachLevelHasOneFilePerPartAndTheWholePieceButNoRunOfAllBut
     }
     ASSERT_EQ(porNivel.size(), 40u);
     for (int nivel = 1; nivel <= 40; ++nivel) {
-        int n = tambolo::tituloPieza(nivel).numeropartes;
+        int n = tambolo::definicionnivel(nivel)->numeropartes;
         const auto& grabaciones = porNivel[nivel];
         for (int k = 1; k <= n; ++k) EXPECT_TRUE(grabaciones.count({k})) << "level " << nivel << " part " << k;
         std::vector<int> todas, casi;

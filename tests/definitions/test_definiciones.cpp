@@ -1,65 +1,86 @@
-// The level rows 1 to 20 checked against the worked values of each level:
-// where the cubes start, what they show, what the starting row plays, how few
-// swaps solve it, where the star bands begin and where the level leads.
+// Every row of the level table against the worked values of its level:
+// where each part starts, the pictures the row shows from the left, the
+// budget and the fewest ms left for each star band, what the starting row and
+// each swap of a fewest-swaps road play, the worked wins, and where the level
+// leads. Invariants hold for every row, whatever its number of parts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "levels/definicion.h"
+#include "levels/nombres.h"
 #include "soluciones.h"
-#ifdef TAMBOLO_CON_TITULOS
-#include "titulos.h"
-#endif
 
 namespace tambolo {
 namespace {
 
 struct Caso {
     int nivel;
-    std::array<int, 4> xPartes;            // starting x of parts 1..4
-    std::array<const char*, 4> cubosIzqDer; // cube pictures from the left at the start
-    long presupuestoMs;                     // the budget timer's length
-    std::array<long, 3> msParaEstrellas;    // fewest ms left for 1, 2, 3 stars, no chance lost
-    int fewestPermutas;
-    const char* rutaSiguiente;
-    int progreso;
-    bool tituloIgual;     // one text for both languages
-    int tamanoTitulo;
-    bool conMovimiento;   // the title names the movement in parentheses
+    int partes;
+    std::vector<int> ranuraDeParte;        // starting slot of parts 1..N
+    std::vector<int> imagenesIzqDer;       // picture numbers from the left at the start
+    long presupuestoMs;                    // the budget timer's length
+    std::vector<long> msParaEstrellas;     // fewest ms left for 1, 2, 3 stars, no chance lost
+    int fewestPermutas;                    // as the level's own description counts them (0: not given)
 };
 
 // clang-format off
 const Caso kCasos[] = {
-    {1,  {384, 128, 896, 640}, {"cubo01.png", "cubo04.png", "cubo03.png", "cubo02.png"}, 100000, {49999, 69999, 89999},   2, "ir a nivel 02", 1,  false, 48, false},
-    {2,  {896, 640, 128, 384}, {"cubo03.png", "cubo01.png", "cubo04.png", "cubo02.png"}, 170000, {84999, 118999, 152999}, 3, "ir a nivel 03", 2,  true,  48, false},
-    {3,  {384, 896, 128, 640}, {"cubo01.png", "cubo03.png", "cubo04.png", "cubo02.png"}, 130000, {64999, 90999, 116999},  3, "ir a nivel 04", 3,  false, 48, false},
-    {4,  {640, 128, 896, 384}, {"cubo04.png", "cubo01.png", "cubo02.png", "cubo03.png"}, 390000, {194997, 272997, 350997}, 3, "ir a nivel 05", 4, true,  48, false},
-    {5,  {896, 384, 640, 128}, {"cubo02.png", "cubo01.png", "cubo04.png", "cubo03.png"}, 210000, {104998, 146998, 188998}, 1, "ir a nivel 06", 5, false, 44, false},
-    {6,  {384, 640, 896, 128}, {"cubo04.png", "cubo01.png", "cubo02.png", "cubo03.png"}, 160000, {79999, 111999, 143999},  3, "ir a nivel 07", 6,  false, 48, false},
-    {7,  {128, 896, 640, 384}, {"cubo03.png", "cubo01.png", "cubo02.png", "cubo04.png"}, 230000, {114998, 160998, 206998}, 1, "ir a nivel 08", 7, false, 48, false},
-    {8,  {896, 384, 128, 640}, {"cubo01.png", "cubo02.png", "cubo04.png", "cubo03.png"}, 260000, {129998, 181998, 233998}, 2, "ir a nivel 09", 8, true,  48, false},
-    {9,  {896, 384, 128, 640}, {"cubo02.png", "cubo04.png", "cubo03.png", "cubo01.png"}, 180000, {89999, 125999, 161999},  2, "ir a nivel 10", 9,  false, 48, false},
-    {10, {640, 896, 384, 128}, {"cubo04.png", "cubo03.png", "cubo02.png", "cubo01.png"}, 90000,  {45000, 63000, 81000},   3, "ir a nivel 11", 10, false, 48, false},
-    {11, {384, 640, 896, 128}, {"cubo03.png", "cubo01.png", "cubo04.png", "cubo02.png"}, 200000, {99998, 139998, 179998},  3, "ir a nivel 12", 11, false, 48, false},
-    {12, {640, 128, 896, 384}, {"cubo03.png", "cubo04.png", "cubo02.png", "cubo01.png"}, 200000, {99998, 139998, 179998},  3, "ir a nivel 13", 12, false, 48, false},
-    {13, {384, 896, 640, 128}, {"cubo02.png", "cubo03.png", "cubo01.png", "cubo04.png"}, 120000, {59999, 83999, 107999},   2, "ir a nivel 14", 13, false, 48, false},
-    {14, {640, 128, 896, 384}, {"cubo03.png", "cubo01.png", "cubo02.png", "cubo04.png"}, 190000, {94999, 132999, 170999},  3, "ir a nivel 15", 14, false, 48, true},
-    {15, {896, 384, 640, 128}, {"cubo03.png", "cubo02.png", "cubo01.png", "cubo04.png"}, 250000, {124998, 174998, 224998}, 1, "ir a nivel 16", 15, false, 48, false},
-    {16, {640, 128, 896, 384}, {"cubo04.png", "cubo01.png", "cubo02.png", "cubo03.png"}, 170000, {84999, 118999, 152999},  3, "ir a nivel 17", 16, false, 48, true},
-    {17, {384, 896, 640, 128}, {"cubo03.png", "cubo01.png", "cubo04.png", "cubo02.png"}, 220000, {109998, 153998, 197998}, 2, "ir a nivel 18", 17, false, 48, false},
-    {18, {640, 128, 896, 384}, {"cubo01.png", "cubo04.png", "cubo02.png", "cubo03.png"}, 150000, {74999, 104999, 134999},  3, "ir a nivel 19", 18, true,  48, false},
-    {19, {896, 384, 128, 640}, {"cubo04.png", "cubo02.png", "cubo01.png", "cubo03.png"}, 270000, {134998, 188998, 242998}, 2, "ir a nivel 20", 19, false, 48, false},
-    {20, {640, 128, 896, 384}, {"cubo01.png", "cubo02.png", "cubo04.png", "cubo03.png"}, 260000, {129998, 181998, 233998}, 3, "ir a nivel 21", 20, false, 48, false},
+    {1, 4, {2, 1, 4, 3}, {1, 4, 3, 2}, 100000, {49999, 69999, 89999}, 2},
+    {2, 4, {4, 3, 1, 2}, {3, 1, 4, 2}, 170000, {84999, 118999, 152999}, 3},
+    {3, 4, {2, 4, 1, 3}, {1, 3, 4, 2}, 130000, {64999, 90999, 116999}, 3},
+    {4, 4, {3, 1, 4, 2}, {4, 1, 2, 3}, 390000, {194997, 272997, 350997}, 3},
+    {5, 4, {4, 2, 3, 1}, {2, 1, 4, 3}, 210000, {104998, 146998, 188998}, 1},
+    {6, 4, {2, 3, 4, 1}, {4, 1, 2, 3}, 160000, {79999, 111999, 143999}, 3},
+    {7, 4, {1, 4, 3, 2}, {3, 1, 2, 4}, 230000, {114998, 160998, 206998}, 1},
+    {8, 4, {4, 2, 1, 3}, {1, 2, 4, 3}, 260000, {129998, 181998, 233998}, 2},
+    {9, 4, {4, 2, 1, 3}, {2, 4, 3, 1}, 180000, {89999, 125999, 161999}, 2},
+    {10, 4, {3, 4, 2, 1}, {4, 3, 2, 1}, 90000, {45000, 63000, 81000}, 3},
+    {11, 4, {2, 3, 4, 1}, {3, 1, 4, 2}, 200000, {99998, 139998, 179998}, 3},
+    {12, 4, {3, 1, 4, 2}, {3, 4, 2, 1}, 200000, {99998, 139998, 179998}, 3},
+    {13, 4, {2, 4, 3, 1}, {2, 3, 1, 4}, 120000, {59999, 83999, 107999}, 2},
+    {14, 4, {3, 1, 4, 2}, {3, 1, 2, 4}, 190000, {94999, 132999, 170999}, 3},
+    {15, 4, {4, 2, 3, 1}, {3, 2, 1, 4}, 250000, {124998, 174998, 224998}, 1},
+    {16, 4, {3, 1, 4, 2}, {4, 1, 2, 3}, 170000, {84999, 118999, 152999}, 3},
+    {17, 4, {2, 4, 3, 1}, {3, 1, 4, 2}, 220000, {109998, 153998, 197998}, 2},
+    {18, 4, {3, 1, 4, 2}, {1, 4, 2, 3}, 150000, {74999, 104999, 134999}, 3},
+    {19, 4, {4, 2, 1, 3}, {4, 2, 1, 3}, 270000, {134998, 188998, 242998}, 2},
+    {20, 4, {3, 1, 4, 2}, {1, 2, 4, 3}, 260000, {129998, 181998, 233998}, 3},
+    {21, 6, {4, 2, 5, 1, 6, 3}, {3, 2, 1, 4, 1, 2}, 180000, {89999, 125999, 161999}, 3},
+    {22, 6, {5, 6, 2, 4, 3, 1}, {2, 2, 3, 4, 1, 3}, 170000, {84999, 118999, 152999}, 4},
+    {23, 6, {2, 6, 4, 1, 5, 3}, {4, 4, 1, 3, 2, 1}, 170000, {84999, 118999, 152999}, 4},
+    {24, 6, {5, 1, 4, 3, 2, 6}, {4, 1, 3, 2, 1, 2}, 190000, {94999, 132999, 170999}, 3},
+    {25, 6, {3, 6, 4, 1, 5, 2}, {4, 1, 2, 1, 2, 3}, 360000, {179997, 251997, 323997}, 0},
+    {26, 6, {4, 1, 2, 5, 3, 6}, {1, 2, 2, 4, 1, 3}, 490000, {244996, 342996, 440996}, 0},
+    {27, 6, {2, 6, 5, 4, 1, 3}, {2, 1, 3, 4, 2, 3}, 150000, {74999, 104999, 134999}, 0},
+    {28, 6, {1, 4, 6, 2, 3, 5}, {3, 1, 4, 2, 3, 4}, 260000, {129998, 181998, 233998}, 3},
+    {29, 6, {5, 1, 4, 6, 2, 3}, {4, 2, 4, 3, 1, 1}, 240000, {119998, 167998, 215998}, 4},
+    {30, 6, {4, 2, 6, 5, 3, 1}, {2, 4, 3, 2, 4, 1}, 200000, {99998, 139998, 179998}, 4},
+    {31, 6, {3, 1, 5, 6, 2, 4}, {2, 1, 3, 2, 1, 4}, 320000, {159997, 223997, 287997}, 0},
+    {32, 6, {6, 4, 3, 5, 1, 2}, {2, 3, 3, 1, 4, 4}, 320000, {159997, 223997, 287997}, 0},
+    {33, 6, {5, 2, 3, 6, 4, 1}, {3, 2, 4, 4, 1, 3}, 260000, {129998, 181998, 233998}, 0},
+    {34, 6, {3, 2, 1, 6, 4, 5}, {2, 1, 3, 1, 2, 4}, 250000, {124998, 174998, 224998}, 0},
+    {35, 6, {5, 6, 2, 3, 1, 4}, {4, 1, 2, 3, 2, 3}, 280000, {139998, 195998, 251998}, 0},
+    {36, 8, {4, 6, 8, 7, 5, 2, 3, 1}, {2, 4, 1, 2, 3, 4, 1, 3}, 150000, {74999, 104999, 134999}, 0},
+    {37, 8, {4, 2, 7, 6, 3, 8, 1, 5}, {1, 2, 3, 4, 2, 1, 3, 4}, 280000, {139998, 195998, 251998}, 0},
+    {38, 8, {3, 1, 6, 8, 2, 5, 7, 4}, {3, 3, 1, 4, 1, 2, 2, 4}, 250000, {124998, 174998, 224998}, 5},
+    {39, 8, {8, 3, 7, 5, 4, 6, 2, 1}, {2, 4, 1, 2, 3, 1, 4, 3}, 300000, {149997, 209997, 269997}, 0},
+    {40, 8, {3, 1, 4, 8, 2, 5, 7, 6}, {2, 4, 1, 3, 3, 1, 2, 4}, 400000, {199996, 279996, 359996}, 0},
 };
 // clang-format on
 
-// The points of a win with no chance lost, halves rounded up, and their stars.
-long puntos(const DefinicionNivel& d, long msRestantes) {
-    long presupuestoMs = d.presupuestoescucha * 10;
-    return (2 * d.puntosmaximos * msRestantes + presupuestoMs) / (2 * presupuestoMs);
+void PrintTo(const Caso& c, std::ostream* os) { *os << "nivel" << dosDigitos(c.nivel); }
+
+// The points of a win, halves rounded up: budget left below 0 counts as
+// 1 ms, and a result below 0 after the penalty becomes 1000.
+long puntos(const DefinicionNivel& d, long msRestantes, int oportunidadesPerdidas = 0) {
+    if (msRestantes < 0) msRestantes = 1;
+    const long long b = d.presupuestoescucha * 10LL;
+    const long long p = (2LL * d.puntosmaximos * msRestantes + b) / (2 * b) - 10000LL * oportunidadesPerdidas;
+    return p < 0 ? 1000 : static_cast<long>(p);
 }
 
 int estrellas(const DefinicionNivel& d, long p) {
@@ -69,19 +90,27 @@ int estrellas(const DefinicionNivel& d, long p) {
     return 0;
 }
 
-// The longest correct run of a row given as its parts from left to right.
-int corridaCorrecta(const std::vector<int>& fila) {
+// What a performance of a row (parts from the left) plays: the longest run
+// of parts 1, 2, ... in place; a run of N-1 leaves part N in place as well.
+std::string actuacion(const DefinicionNivel& d, const std::vector<int>& fila) {
     int k = 0;
-    while (k < static_cast<int>(fila.size()) && fila[k] == k + 1) ++k;
-    return k;
+    while (k < d.numeropartes && fila[k] == k + 1) ++k;
+    if (k == 0) return "nosound.mp3";
+    return archivoTramo(d.numeronivel, k >= d.numeropartes - 1 ? d.numeropartes : k);
 }
 
-// The parts from left to right, by the x each part stands at.
-std::vector<int> partesIzqDer(const std::vector<double>& xPartes) {
-    std::vector<int> partes(xPartes.size());
-    for (size_t i = 0; i < partes.size(); ++i) partes[i] = static_cast<int>(i) + 1;
-    std::sort(partes.begin(), partes.end(), [&](int a, int b) { return xPartes[a - 1] < xPartes[b - 1]; });
-    return partes;
+std::vector<int> lista(const PorParte& p) { return {p.begin(), p.end()}; }
+
+std::vector<int> resuelta(int n) {
+    std::vector<int> v(n);
+    std::iota(v.begin(), v.end(), 1);
+    return v;
+}
+
+const pruebas::Solucion* solucionDe(int nivel) {
+    for (const auto& s : pruebas::soluciones())
+        if (s.nivel == nivel) return &s;
+    return nullptr;
 }
 
 class Fila : public ::testing::TestWithParam<Caso> {};
@@ -91,58 +120,63 @@ TEST_P(Fila, TableroInicial) {
     const DefinicionNivel* d = definicionnivel(c.nivel);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->numeronivel, c.nivel);
-    ASSERT_EQ(d->numeropartes, 4);
-    ASSERT_EQ(d->imagencubo.size(), 4u);
-    ASSERT_EQ(d->ordeninicial.size(), 4u);
+    EXPECT_EQ(d->numeropartes, c.nivel <= 20 ? 4 : c.nivel <= 35 ? 6 : 8);
+    ASSERT_EQ(d->numeropartes, c.partes);
+    ASSERT_EQ(d->imagencubo.size(), c.partes);
+    ASSERT_EQ(d->ordeninicial.size(), c.partes);
 
-    std::vector<double> x(4);
-    for (int s = 1; s <= 4; ++s) x[d->ordeninicial[s - 1] - 1] = xRanura(4, s);
-    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(x[k], c.xPartes[k]) << "part " << k + 1;
-    EXPECT_DOUBLE_EQ(yRanura(), 256.0);
+    for (int s = 1; s <= c.partes; ++s)
+        EXPECT_EQ(c.ranuraDeParte[d->ordeninicial[s - 1] - 1], s) << "slot " << s;
+    std::vector<int> vistas;
+    for (int p : d->ordeninicial) vistas.push_back(d->imagencubo[p - 1]);
+    EXPECT_EQ(vistas, c.imagenesIzqDer);
 
-    std::vector<int> fila = partesIzqDer(x);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(archivoCubo(d->imagencubo[fila[s] - 1]), c.cubosIzqDer[s]) << "slot " << s + 1;
-
-    // Four different pictures, each highlight matching its cube.
-    std::vector<int> imagenes = d->imagencubo;
-    std::sort(imagenes.begin(), imagenes.end());
-    EXPECT_EQ(imagenes, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_NE(d->ordeninicial, (std::vector<int>{1, 2, 3, 4})) << "no row starts solved";
+    // Four parts show four different pictures; six parts share two pictures
+    // between two pairs; eight parts wear each picture twice.
+    std::vector<int> veces(4, 0);
+    for (int m : d->imagencubo) ++veces[m - 1];
+    std::sort(veces.begin(), veces.end());
+    const std::vector<int> esperadas = c.partes == 4 ? std::vector<int>{1, 1, 1, 1}
+                                       : c.partes == 6 ? std::vector<int>{1, 1, 2, 2}
+                                                       : std::vector<int>{2, 2, 2, 2};
+    EXPECT_EQ(veces, esperadas);
+    EXPECT_NE(lista(d->ordeninicial), resuelta(c.partes)) << "no row starts solved";
 }
 
 TEST_P(Fila, ActuacionYSoluciones) {
     const Caso& c = GetParam();
     const DefinicionNivel* d = definicionnivel(c.nivel);
     ASSERT_NE(d, nullptr);
-    auto sol = std::find_if(pruebas::soluciones().begin(), pruebas::soluciones().end(),
-                            [&](const pruebas::Solucion& s) { return s.nivel == c.nivel; });
-    ASSERT_NE(sol, pruebas::soluciones().end());
+    const pruebas::Solucion* sol = solucionDe(c.nivel);
+    ASSERT_NE(sol, nullptr);
 
-    std::vector<int> fila = d->ordeninicial;
-    EXPECT_EQ(archivoActuacion(c.nivel, 4, corridaCorrecta(fila)), sol->actuacionInicial);
-    // Level 7 alone starts with part 1 in its slot; the others play silence.
-    EXPECT_EQ(corridaCorrecta(fila) == 1, c.nivel == 7);
+    std::vector<int> fila = lista(d->ordeninicial);
+    EXPECT_EQ(actuacion(*d, fila), sol->actuacionInicial);
+    // Only levels 7 and 28 start with part 1 leftmost; the others play silence.
+    EXPECT_EQ(fila[0] == 1, c.nivel == 7 || c.nivel == 28);
 
-    EXPECT_EQ(static_cast<int>(sol->permutas.size()), c.fewestPermutas);
     for (const pruebas::Permuta& p : sol->permutas) {
         auto a = std::find(fila.begin(), fila.end(), p.parteArrastrada);
         auto b = std::find(fila.begin(), fila.end(), p.parteDestino);
         ASSERT_TRUE(a != fila.end() && b != fila.end() && a != b);
         std::iter_swap(a, b);
-        EXPECT_EQ(archivoActuacion(c.nivel, 4, corridaCorrecta(fila)), p.actuacion);
+        EXPECT_EQ(actuacion(*d, fila), p.actuacion);
     }
-    EXPECT_EQ(fila, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(fila, resuelta(c.partes));
 
-    // No shorter road exists: each swap joins at most one part to its slot's cycle.
+    // No shorter road exists: a swap joins at most one more part to its own
+    // slot, so a row of N parts in C cycles needs N - C swaps.
     int ciclos = 0;
-    std::vector<bool> visto(4, false);
-    for (int i = 0; i < 4; ++i) {
+    std::vector<bool> visto(c.partes, false);
+    for (int i = 0; i < c.partes; ++i) {
         if (visto[i]) continue;
         ++ciclos;
         for (int j = i; !visto[j]; j = d->ordeninicial[j] - 1) visto[j] = true;
     }
-    EXPECT_EQ(4 - ciclos, c.fewestPermutas);
+    EXPECT_EQ(static_cast<int>(sol->permutas.size()), c.partes - ciclos);
+    if (c.fewestPermutas) {
+        EXPECT_EQ(c.partes - ciclos, c.fewestPermutas);
+    }
 }
 
 TEST_P(Fila, PresupuestoYEstrellas) {
@@ -154,106 +188,86 @@ TEST_P(Fila, PresupuestoYEstrellas) {
     EXPECT_EQ(d->pasocontador, 1000);
     EXPECT_EQ(puntos(*d, c.presupuestoMs), 50000);
     for (int e = 1; e <= 3; ++e) {
-        long ms = c.msParaEstrellas[e - 1];
+        const long ms = c.msParaEstrellas[e - 1];
         EXPECT_EQ(estrellas(*d, puntos(*d, ms)), e) << ms << " ms left";
         EXPECT_EQ(estrellas(*d, puntos(*d, ms - 1)), e - 1) << ms - 1 << " ms left";
+        // A lost chance costs one band: a band then needs the ms of the next.
+        if (e < 3) {
+            EXPECT_EQ(estrellas(*d, puntos(*d, c.msParaEstrellas[e], 1)), e) << "one chance lost";
+            EXPECT_EQ(estrellas(*d, puntos(*d, c.msParaEstrellas[e] - 1, 1)), e - 1) << "one chance lost";
+        }
     }
+    // Once the budget has run out a win is worth 1000 points and no star.
+    EXPECT_EQ(puntos(*d, -5, 1), 1000);
+    EXPECT_EQ(puntos(*d, -5, 2), 1000);
 }
 
 TEST_P(Fila, RutasYProgreso) {
     const Caso& c = GetParam();
     const DefinicionNivel* d = definicionnivel(c.nivel);
     ASSERT_NE(d, nullptr);
-    char nn[3];
-    std::snprintf(nn, sizeof nn, "%02d", c.nivel);
-    EXPECT_EQ(nombreEscena(c.nivel), std::string("nivel") + nn);
-    EXPECT_EQ(rutaReinicio(*d), std::string("ir a nivel ") + nn);
-    EXPECT_EQ(rutaSiguiente(*d), c.rutaSiguiente);
-    EXPECT_EQ(d->nivelsiguiente, c.nivel + 1);
-    EXPECT_EQ(valorProgreso(*d), c.progreso);
-    EXPECT_EQ(archivoEstrellas(c.nivel), std::string("estrellasnivel") + nn + "_st.txt");
-    EXPECT_EQ(campoPuntuacion(c.nivel), std::string("puntuacionnivel") + nn);
+    EXPECT_EQ(d->nivelsiguiente, c.nivel == kNiveles ? 1 : c.nivel + 1);
     EXPECT_EQ(d->tutorial, c.nivel == 1);
+    EXPECT_EQ(d->tamanotitulo, c.nivel == 5 || c.nivel == 28 ? 44 : 48);
 }
-
-#ifdef TAMBOLO_CON_TITULOS
-TEST_P(Fila, Titulo) {
-    const Caso& c = GetParam();
-    const DefinicionNivel* d = definicionnivel(c.nivel);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->tamanotitulo, c.tamanoTitulo);
-    EXPECT_EQ(tituloPieza(c.nivel).tamanotitulo, c.tamanoTitulo);
-    EXPECT_EQ(tituloPieza(c.nivel).numeropartes, 4);
-    EXPECT_EQ(d->titulo.es == d->titulo.en, c.tituloIgual) << d->titulo.es << " / " << d->titulo.en;
-    for (const std::string& t : {d->titulo.es, d->titulo.en}) {
-        ASSERT_FALSE(t.empty());
-        EXPECT_NE(t.front(), ' ') << t;
-        EXPECT_NE(t.back(), ' ') << t;
-        // "piece - composer": the composer's name follows the last " - ".
-        size_t guion = t.rfind(" - ");
-        ASSERT_NE(guion, std::string::npos) << t;
-        EXPECT_GT(guion, 0u) << t;
-        EXPECT_LT(guion + 3, t.size()) << t;
-        std::string obra = t.substr(0, guion);
-        bool parentesis = obra.find('(') != std::string::npos && obra.back() == ')';
-        EXPECT_EQ(parentesis, c.conMovimiento) << t;
-    }
-}
-
-#endif
 
 INSTANTIATE_TEST_SUITE_P(Niveles, Fila, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<Caso>& i) {
-                             return "nivel" + std::to_string(i.param.nivel);
-                         });
+                         [](const ::testing::TestParamInfo<Caso>& i) { return "nivel" + dosDigitos(i.param.nivel); });
 
-// Level 1 writes an underscore before each part number; level 2 does not.
-TEST(NombresSonido, PrimerosNiveles) {
-    struct { int nivel; int hasta; const char* archivo; } casos[] = {
-        {1, 1, "nivel01_parte_01.mp3"},          {1, 2, "nivel01_parte_01_02.mp3"},
-        {1, 4, "nivel01_parte_01_02_03_04.mp3"}, {2, 1, "nivel02_parte01.mp3"},
-        {2, 2, "nivel02_parte0102.mp3"},         {2, 4, "nivel02_parte01020304.mp3"},
-    };
-    for (const auto& c : casos) EXPECT_EQ(archivoTramo(c.nivel, c.hasta), c.archivo);
-    EXPECT_EQ(archivoParte(1, 4), "nivel01_parte_04.mp3");
-    EXPECT_EQ(archivoParte(2, 3), "nivel02_parte03.mp3");
-    EXPECT_EQ(archivoParte(7, 1), archivoTramo(7, 1)) << "the run of part 1 is part 1's file";
-    EXPECT_EQ(nombreEstrellasTexto(2), "estrellasnivel02_st");
-    EXPECT_EQ(nombreEstrellasNumero(2), "score_estrellasnivel02");
-    EXPECT_EQ(archivoBrillo(3), "brillo03.png");
-}
-
-// What each run length plays, with four, six and eight parts, and the
-// recordings a level of each size loads.
-TEST(NombresSonido, CorridasPorNumeroDePartes) {
-    struct { int nivel; int partes; int corrida; const char* archivo; const char* global; } casos[] = {
-        {18, 4, 0, "nosound.mp3", "nosound"},
-        {18, 4, 1, "nivel18_parte01.mp3", "music_parte_01"},
-        {18, 4, 2, "nivel18_parte0102.mp3", "music_parte_01_02"},
-        {18, 4, 4, "nivel18_parte01020304.mp3", "music_parte_01_02_03_04"},
-        {21, 6, 3, "nivel21_parte010203.mp3", "music_parte_01_02_03"},
-        {21, 6, 4, "nivel21_parte01020304.mp3", "music_parte_01_02_03_04"},
-        {21, 6, 6, "nivel21_parte010203040506.mp3", "music_parte_01_02_03_04_05_06"},
-        {36, 8, 5, "nivel36_parte0102030405.mp3", "music_parte_01_02_03_04_05"},
-        {36, 8, 6, "nivel36_parte010203040506.mp3", "music_parte_01_02_03_04_05_06"},
-        {36, 8, 8, "nivel36_parte0102030405060708.mp3", "music_parte_01_02_03_04_05_06_07_08"},
-    };
-    for (const auto& c : casos) {
-        EXPECT_EQ(archivoActuacion(c.nivel, c.partes, c.corrida), c.archivo);
-        EXPECT_EQ(nombreActuacion(c.partes, c.corrida), c.global);
-    }
-    EXPECT_EQ(tramosGrabados(4), (std::vector<int>{1, 2, 4}));
-    EXPECT_EQ(tramosGrabados(6), (std::vector<int>{1, 2, 3, 4, 6}));
-    EXPECT_EQ(tramosGrabados(8), (std::vector<int>{1, 2, 3, 4, 5, 6, 8}));
-    EXPECT_EQ(nombreSonidoParte(8), "parte08Sound");
-    EXPECT_EQ(archivoParte(37, 8), "nivel37_parte08.mp3");
-    EXPECT_DOUBLE_EQ(xRanura(6, 1), 1024.0 / 12);
-    EXPECT_DOUBLE_EQ(xRanura(8, 8), 1024.0 / 8 * 7.5);
-}
-
-TEST(Filas, SoloLasQueExisten) {
+TEST(Filas, UnaPorNivelYNingunaMas) {
+    EXPECT_EQ(sizeof kCasos / sizeof kCasos[0], static_cast<size_t>(kNiveles));
     EXPECT_EQ(definicionnivel(0), nullptr);
     EXPECT_EQ(definicionnivel(41), nullptr);
+    EXPECT_EQ(definicionnivel(-1), nullptr);
+}
+
+// Wins worked out in the levels' own descriptions: ms left, chances lost,
+// points, stars and the last value the results counter shows.
+TEST(Filas, VictoriasCalculadas) {
+    struct Victoria {
+        int nivel;
+        long ms;
+        int perdidas;
+        long puntos;
+        int estrellas;
+    } casos[] = {
+        {18, 135000, 0, 45000, 3}, {18, 105000, 0, 35000, 2}, {18, 75000, 0, 25000, 1},
+        {21, 162000, 0, 45000, 3}, {21, 126000, 0, 35000, 2}, {21, 90000, 0, 25000, 1},
+        {21, 80000, 0, 22222, 0},  {21, 162000, 1, 35000, 2},
+        {22, 85000, 0, 25000, 1},  {22, 169000, 0, 49706, 3}, {23, 150000, 1, 34118, 1},
+        {24, 100000, 0, 26316, 1}, {24, 85000, 0, 22368, 0},
+        {28, 52000, 1, 0, 0},      {28, 51997, 1, 1000, 0},   {28, 52002, 1, 0, 0},
+        {31, 160000, 0, 25000, 1}, {32, 160000, 0, 25000, 1}, {33, 130000, 0, 25000, 1},
+        {34, 125000, 0, 25000, 1}, {34, 225000, 0, 45000, 3},
+        {35, 252000, 0, 45000, 3}, {35, 252000, 1, 35000, 2}, {35, 196000, 0, 35000, 2}, {35, 140000, 0, 25000, 1},
+        {36, 135000, 0, 45000, 3}, {36, 105000, 0, 35000, 2}, {36, 75000, 0, 25000, 1},
+        {37, 252000, 0, 45000, 3}, {37, 196000, 0, 35000, 2}, {37, 140000, 0, 25000, 1},
+        {38, 225000, 0, 45000, 3}, {38, 220000, 0, 44000, 2}, {38, 175000, 0, 35000, 2},
+        {38, 125000, 0, 25000, 1}, {38, 120000, 0, 24000, 0}, {38, 230000, 1, 36000, 2},
+        {38, 230000, 2, 26000, 1}, {38, -1, 1, 1000, 0},
+        {39, 270000, 0, 45000, 3}, {39, 269000, 0, 44833, 2}, {39, 240000, 0, 40000, 2},
+        {39, 240000, 1, 30000, 1}, {39, 240000, 2, 20000, 0}, {39, 150000, 0, 25000, 1},
+        {39, 100000, 2, 1000, 0},
+        {40, 360000, 0, 45000, 3}, {40, 340000, 0, 42500, 2}, {40, 340000, 1, 32500, 1},
+        {40, 280000, 0, 35000, 2}, {40, 200000, 0, 25000, 1}, {40, -1, 2, 1000, 0},
+    };
+    for (const auto& v : casos) {
+        const DefinicionNivel& d = *definicionnivel(v.nivel);
+        const long p = puntos(d, v.ms, v.perdidas);
+        EXPECT_EQ(p, v.puntos) << "level " << v.nivel << ", " << v.ms << " ms left, " << v.perdidas << " lost";
+        EXPECT_EQ(estrellas(d, p), v.estrellas) << "level " << v.nivel << ", " << v.ms << " ms left";
+    }
+    // The counter: points / pasocontador steps, halves up, of 1000 each.
+    struct Contador {
+        int nivel;
+        long ms;
+        int perdidas;
+        long pasos;
+    } contadores[] = {{22, 85000, 0, 25}, {22, 169000, 0, 50}, {23, 150000, 1, 34}, {24, 100000, 0, 26}, {24, 85000, 0, 22}};
+    for (const auto& c : contadores) {
+        const DefinicionNivel& d = *definicionnivel(c.nivel);
+        EXPECT_EQ((puntos(d, c.ms, c.perdidas) + d.pasocontador / 2) / d.pasocontador, c.pasos) << "level " << c.nivel;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "levels/definicion.h"
+#include "levels/nombres.h"
 #include "shell/juego.h"
 
 namespace e2e {
@@ -206,8 +208,7 @@ int estrellasDePuntos(long puntos, long maximos) {
 }
 
 std::string archivoPiezaEntera(int nivel) {
-    const std::string nn = tambolo::dosDigitos(nivel);
-    return nivel == 1 ? "nivel01_parte_01_02_03_04.mp3" : "nivel" + nn + "_parte01020304.mp3";
+    return tambolo::archivoTramo(nivel, tambolo::definicionnivel(nivel)->numeropartes);
 }
 
 }  // namespace e2e

@@ -106,7 +106,8 @@ std::pair<float, float> posicionBoton(int nivel);
 long puntosDeVictoria(long presupuesto, long maximos, double gastadoMs, long penalizacion);
 int estrellasDePuntos(long puntos, long maximos);
 
-// "nivelNN_parte01020304.mp3" (level 1: "nivel01_parte_01_02_03_04.mp3").
+// The whole piece of a level: "nivelNN_parte01020304.mp3" for four parts,
+// "nivelNN_parte0102030405060708.mp3" for eight.
 std::string archivoPiezaEntera(int nivel);
 
 }  // namespace e2e

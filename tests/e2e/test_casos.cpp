@@ -34,9 +34,9 @@ Opciones desbloqueado(int n) {
     return o;
 }
 
-std::vector<std::string> cubosDesdeLaIzquierda(Recorrido& r) {
+std::vector<std::string> cubosDesdeLaIzquierda(Recorrido& r, int partes) {
     std::vector<std::pair<float, std::string>> v;
-    for (int k = 1; k <= 4; ++k) v.push_back({r.cubo(k).x(), r.cubo(k).file()});
+    for (int k = 1; k <= partes; ++k) v.push_back({r.cubo(k).x(), r.cubo(k).file()});
     std::sort(v.begin(), v.end());
     std::vector<std::string> r2;
     for (auto& [x, f] : v) r2.push_back(f);
@@ -64,6 +64,15 @@ const FilaErronea kFilasErroneas[] = {
     {17, {{4, 1}}, "nivel17_parte01.mp3", true},           // 1, 4, 3, 2
     {18, {{2, 1}, {4, 2}}, "nivel18_parte0102.mp3", true},  // 1, 2, 4, 3
     {19, {{3, 1}}, "nivel19_parte0102.mp3", true},         // slots 1 and 4 swapped: 1, 2, 4, 3
+    {23, {{4, 1}}, "nivel23_parte01.mp3", true},           // two cubes alike swapped: the row looks the same
+    {22, {{6, 3}}, "nosound.mp3", false},                  // two cubes alike swapped: still silent
+    {24, {{1, 2}, {2, 5}, {3, 4}, {5, 6}}, "nivel24_parte01020304.mp3", true},  // 1, 2, 3, 4, 6, 5
+    {28, {}, "nivel28_parte01.mp3", true},                 // part 1 starts leftmost
+    {33, {{1, 6}}, "nivel33_parte010203.mp3", true},       // 1, 2, 3, 5, 6, 4
+    {35, {{1, 5}, {2, 3}, {3, 4}}, "nivel35_parte010203.mp3", true},  // 1, 2, 3, 5, 4, 6
+    {38, {{1, 2}}, "nivel38_parte01.mp3", true},           // 1, 5, 2, 8, 6, 3, 7, 4
+    {39, {{1, 8}}, "nivel39_parte01.mp3", true},           // part 7 follows part 1
+    {40, {{1, 2}}, "nivel40_parte01.mp3", true},           // part 5 follows part 1
 };
 
 class FilaErroneaTest : public ::testing::TestWithParam<FilaErronea> {};
@@ -74,8 +83,9 @@ TEST_P(FilaErroneaTest, PlaysItsRunThenBoosAndBreaksABaton) {
     abrir(r, f.nivel);
     const double entrada = r.ahora();
     for (auto [a, b] : f.permutas) r.intercambiar(a, b);
+    const int partes = tambolo::definicionnivel(f.nivel)->numeropartes;
     std::vector<float> xs;
-    for (int k = 1; k <= 4; ++k) xs.push_back(r.cubo(k).x());
+    for (int k = 1; k <= partes; ++k) xs.push_back(r.cubo(k).x());
 
     const double toque = r.ahora();
     r.tap(kXDirector, kYDirector);
@@ -106,7 +116,7 @@ TEST_P(FilaErroneaTest, PlaysItsRunThenBoosAndBreaksABaton) {
 
     // The curtain closes and the board comes back as it stood.
     r.esperar(boos + 3100 - r.ahora());
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= partes; ++k) {
         EXPECT_FLOAT_EQ(r.cubo(k).x(), xs[k - 1]) << "part " << k;
         EXPECT_FLOAT_EQ(r.cubo(k).alpha(), 1.0f) << "part " << k;
     }
@@ -125,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Niveles, FilaErroneaTest, ::testing::ValuesIn(kFilasErr
 struct Cuadros {
     int nivel;
     std::vector<int> inicio;    // picture numbers from the left at the start
-    std::vector<int> resuelto;  // ... once parts 1 to 4 stand in order
+    std::vector<int> resuelto;  // ... once the parts stand in order
     std::vector<std::pair<int, int>> camino;  // a road to the solved row
 };
 
@@ -138,6 +148,10 @@ const Cuadros kCuadros[] = {
     {11, {3, 1, 4, 2}, {1, 4, 2, 3}, {{1, 4}, {2, 4}, {3, 4}}},
     {12, {3, 4, 2, 1}, {2, 3, 1, 4}, {{1, 2}, {2, 4}, {3, 4}}},
     {13, {2, 3, 1, 4}, {3, 4, 1, 2}, {{1, 4}, {2, 4}}},
+    {25, {4, 1, 2, 1, 2, 3}, {2, 3, 1, 4, 2, 1}, {{1, 4}, {2, 6}, {3, 4}}},
+    {36, {2, 4, 1, 2, 3, 4, 1, 3}, {2, 4, 3, 1, 3, 4, 1, 2}, {{1, 8}, {2, 6}, {3, 7}, {4, 8}, {7, 8}}},
+    {37, {1, 2, 3, 4, 2, 1, 3, 4}, {4, 2, 3, 1, 3, 4, 1, 2},
+     {{1, 7}, {3, 5}, {4, 7}, {5, 8}, {6, 7}, {7, 8}}},
 };
 
 std::vector<std::string> archivos(const std::vector<int>& numeros) {
@@ -152,7 +166,8 @@ TEST_P(CuadrosTest, TheRowShowsItsPicturesAndTheirHighlights) {
     const Cuadros c = GetParam();
     Recorrido r(desbloqueado(c.nivel));
     abrir(r, c.nivel);
-    EXPECT_EQ(cubosDesdeLaIzquierda(r), archivos(c.inicio));
+    const int partes = static_cast<int>(c.inicio.size());
+    EXPECT_EQ(cubosDesdeLaIzquierda(r, partes), archivos(c.inicio));
 
     // Held over another cube, both cubes give way to their own highlights.
     const auto [a, b] = c.camino.front();
@@ -182,7 +197,7 @@ TEST_P(CuadrosTest, TheRowShowsItsPicturesAndTheirHighlights) {
     EXPECT_FLOAT_EQ(ba.alpha(), 0.0f);
 
     for (size_t i = 1; i < c.camino.size(); ++i) r.intercambiar(c.camino[i].first, c.camino[i].second);
-    EXPECT_EQ(cubosDesdeLaIzquierda(r), archivos(c.resuelto));
+    EXPECT_EQ(cubosDesdeLaIzquierda(r, partes), archivos(c.resuelto));
 }
 
 INSTANTIATE_TEST_SUITE_P(Niveles, CuadrosTest, ::testing::ValuesIn(kCuadros),

@@ -1,6 +1,6 @@
-// The built `tambolo` executable plays a script through its headless runner:
-// level 2 from the level select to a win, with screenshots, and the printed
-// event lines tell what was heard and stored.
+// The built `tambolo` executable plays scripts through its headless runner:
+// level 2 and the eight-part last level from the level select to a win, with
+// screenshots, and the printed event lines tell what was heard and stored.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,19 +45,27 @@ std::pair<int, int> tamanoPng(const fs::path& p) {
     return {be(16), be(20)};
 }
 
+#ifdef TAMBOLO_EXE
+// Runs a script of tests/e2e/scripts in a fresh folder whose data folder
+// holds the given progress; returns what the runner printed.
+std::string correrGuion(const fs::path& carpeta, const std::string& guion, const std::string& progreso) {
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "datos");
+    std::ofstream(carpeta / "datos" / "currentLevel.txt") << progreso;
+    const std::string orden = "cd " + carpeta.string() + " && " + TAMBOLO_EXE + " --headless --assets " +
+                              TAMBOLO_TEST_ASSETS + " --data-dir " + (carpeta / "datos").string() +
+                              " --script " + TAMBOLO_E2E_SCRIPTS + "/" + guion + " 2>&1";
+    return ejecutar(orden);
+}
+#endif
+
 TEST(Guion, LevelTwoWonFromTheLevelSelectThroughTheRunner) {
 #ifndef TAMBOLO_EXE
     GTEST_SKIP() << "no tambolo executable in this build";
 #else
     const fs::path carpeta = fs::temp_directory_path() / ("tambolo_e2e_guion_" + std::to_string(::getpid()));
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta / "datos");
     // Level 1 done before: level 2's button is open.
-    std::ofstream(carpeta / "datos" / "currentLevel.txt") << "1";
-    const std::string orden = "cd " + carpeta.string() + " && " + TAMBOLO_EXE + " --headless --assets " +
-                              TAMBOLO_TEST_ASSETS + " --data-dir " + (carpeta / "datos").string() +
-                              " --script " + TAMBOLO_E2E_SCRIPTS + "/nivel02_gana.txt 2>&1";
-    const std::string salida = ejecutar(orden);
+    const std::string salida = correrGuion(carpeta, "nivel02_gana.txt", "1");
     SCOPED_TRACE(salida.substr(0, 6000));
 
     // The events from the level's entry on.
@@ -126,6 +134,63 @@ TEST(Guion, LevelTwoWonFromTheLevelSelectThroughTheRunner) {
     std::string valor;
     guardado >> valor;
     EXPECT_EQ(valor, "2");
+    if (!HasFailure()) fs::remove_all(carpeta);
+#endif
+}
+
+// The last level, eight parts, from the level select's second page to its
+// results; its next opens level 1 with the tutorial, and the progress keeps 40.
+TEST(Guion, LastLevelWonFromTheSecondPageThroughTheRunner) {
+#ifndef TAMBOLO_EXE
+    GTEST_SKIP() << "no tambolo executable in this build";
+#else
+    const fs::path carpeta = fs::temp_directory_path() / ("tambolo_e2e_guion40_" + std::to_string(::getpid()));
+    const std::string salida = correrGuion(carpeta, "nivel40_gana.txt", "39");
+    SCOPED_TRACE(salida.substr(0, 6000));
+
+    std::vector<std::pair<long, std::string>> eventos;
+    std::string volcado;
+    for (const std::string& l : lineas(salida)) {
+        if (!l.empty() && l[0] == '{') volcado = l;
+        auto ev = evento(l);
+        if (ev.first >= 0) eventos.push_back(ev);
+    }
+    auto primero = [&](const std::string& texto) {
+        for (auto& [ms, t] : eventos)
+            if (t == texto) return ms;
+        return -1L;
+    };
+    const long entrada = primero("scene nivel40");
+    ASSERT_GT(entrada, 0) << "level 40 never opened";
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_GT(primero("sound start ch 1 nivel40_parte0" + std::to_string(k) + ".mp3"), entrada) << "part " << k;
+    const long pieza = primero("sound start ch 1 nivel40_parte0102030405060708.mp3");
+    const long fin = primero("sound end ch 1 nivel40_parte0102030405060708.mp3");
+    ASSERT_GT(pieza, entrada);
+    ASSERT_GT(fin, pieza) << "the whole piece plays to its end";
+    EXPECT_EQ(primero("sound start ch 1 aplauso.mp3"), fin);
+    EXPECT_LT(primero("sound start ch 1 abucheo.mp3"), 0);
+
+    std::vector<std::string> escrituras;
+    for (auto& [ms, t] : eventos)
+        if (t.rfind("store ", 0) == 0 && ms >= entrada) escrituras.push_back(t);
+    EXPECT_EQ(escrituras, (std::vector<std::string>{"store currentLevel.txt = 40", "store estrellasnivel40_st.txt = 3",
+                                                    "store estrellastotales_st.txt = 3"}));
+    // Next: through the loading scene to level 1, whose tutorial shows.
+    const long uno = primero("scene nivel01");
+    EXPECT_GT(uno, fin);
+    EXPECT_NE(volcado.find("\"scene\":\"nivel01\""), std::string::npos);
+    const auto tutorial = volcado.find("\"name\":\"tutorial\",\"kind\":\"image\",\"file\":\"tutorial.png\"");
+    ASSERT_NE(tutorial, std::string::npos) << volcado.substr(0, 400);
+    const std::string objeto = volcado.substr(tutorial, volcado.find('}', tutorial) - tutorial);
+    EXPECT_NE(objeto.find("\"alpha\":1,"), std::string::npos) << "the tutorial shows: " << objeto;
+    for (const char* png : {"nivel40_tablero.png", "nivel40_resuelto.png", "nivel40_actuacion.png",
+                            "nivel40_resultados.png", "nivel01_tutorial.png"})
+        EXPECT_EQ(tamanoPng(carpeta / png), std::make_pair(1024, 768)) << png;
+    std::ifstream guardado(carpeta / "datos" / "currentLevel.txt");
+    std::string valor;
+    guardado >> valor;
+    EXPECT_EQ(valor, "40");
     if (!HasFailure()) fs::remove_all(carpeta);
 #endif
 }

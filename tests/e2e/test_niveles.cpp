@@ -1,7 +1,8 @@
-// Every level from 1 to 20, as a player meets it: the main menu, the level
-// select's button, the fewest swaps dragged cube onto cube, the conductor, the
-// whole piece, the applause, the results and what they stored, and the next
-// button into the level that follows.
+// Every level from 1 to 40, as a player meets it: the main menu, the level
+// select's button (or Play), the fewest swaps dragged cube onto cube, the
+// conductor, the whole piece, the applause, the results and what they
+// stored, and the next button into the level that follows (after level 40,
+// level 1 with its tutorial).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@ struct Visita {
     double escuchaMs;      // part 1 held still before the road
     int fallos;            // wrong performances before the road (0..2)
     const char* idioma = "en";  // the device's interface language
+    bool desdeJugar = false;    // entered with Play instead of the level select
 };
 
 void PrintTo(const Visita& v, std::ostream* os) { *os << "nivel" << dosDigitos(v.nivel); }
@@ -55,7 +57,42 @@ const Visita kVisitas[] = {
     {17, 16, 0, 51, 0, 0},
     {18, 17, 0, 54, 30000, 0},   // 30 s heard: two stars
     {19, 18, 0, 56, 0, 0},
-    {20, 19, 0, 57, 0, 0},       // 57 -> 60: a musician; next asks for level 21
+    {20, 19, 0, 57, 0, 0},       // 57 -> 60: a musician; next opens the six-part level 21
+    // Six parts, on the level select's second page.
+    {21, 20, 0, 60, 0, 0},
+    {22, 21, 0, 63, 0, 0},       // 63 -> 66: the trumpet
+    {23, 22, 0, 66, 40000, 0},   // 40 s heard: two stars
+    {24, 23, 0, 68, 0, 1, "es"}, // one boo first, in Spanish
+    {25, 24, 0, 70, 0, 0},       // 70 -> 73: the French horn; one title for both languages
+    {26, 30, 0, 73, 0, 0},       // progress already higher: currentLevel.txt stays 30
+    {27, 26, 2, 76, 0, 0},       // a better win over two stars
+    {28, 27, 3, 77, 0, 1},       // the starting row plays part 1; no better than the best
+    {29, 28, 0, 77, 0, 0, "es"}, // 77 -> 80: the tuba; the title with its leading blank
+    {30, 29, 0, 80, 0, 2},       // two boos first: one star
+    {31, 30, 0, 81, 0, 0},
+    {32, 31, 0, 84, 0, 0},       // 84 -> 87: the cymbals
+    {33, 32, 0, 87, 100000, 0},  // 100 s heard: one star
+    {34, 33, 0, 88, 0, 0},
+    {35, 34, 0, 91, 0, 0},       // 91 -> 94: the bass drum; next opens the eight-part level 36
+    // Eight parts.
+    {36, 35, 0, 94, 0, 0},
+    {37, 36, 0, 97, 0, 0},
+    {38, 37, 0, 100, 0, 0},      // 100 -> 103: the triangle
+    {39, 38, 0, 103, 0, 0},
+    {40, 39, 0, 117, 0, 0},      // 117 -> 120: the tenor, his unlock sound twice; next opens level 1
+};
+
+// Levels 21 to 40 once more, entered with Play from the progress one below
+// them (and level 40 from a progress of 40: Play stops at the last level).
+const Visita kVisitasJugar[] = {
+    {21, 20, 0, 60, 0, 0, "en", true},  {22, 21, 0, 63, 0, 0, "en", true},  {23, 22, 0, 66, 0, 0, "en", true},
+    {24, 23, 0, 69, 0, 0, "en", true},  {25, 24, 0, 72, 0, 0, "es", true},  {26, 25, 0, 75, 0, 0, "en", true},
+    {27, 26, 0, 78, 0, 0, "en", true},  {28, 27, 0, 81, 0, 0, "en", true},  {29, 28, 0, 84, 0, 0, "en", true},
+    {30, 29, 0, 87, 0, 0, "en", true},  {31, 30, 0, 90, 0, 0, "en", true},  {32, 31, 0, 93, 0, 0, "en", true},
+    {33, 32, 0, 96, 0, 0, "en", true},  {34, 33, 0, 99, 0, 0, "en", true},  {35, 34, 0, 102, 0, 0, "en", true},
+    {36, 35, 0, 105, 0, 0, "en", true}, {37, 36, 0, 108, 0, 0, "en", true}, {38, 37, 0, 111, 0, 0, "en", true},
+    {39, 38, 0, 114, 0, 0, "en", true}, {40, 39, 0, 90, 0, 0, "en", true},  // 90 -> 93: the bass drum, twice
+    {40, 40, 1, 100, 0, 0, "en", true},  // 100 -> 102: the triangle, twice; progress stays 40
 };
 
 const tambolo::pruebas::Solucion& solucionDe(int nivel) {
@@ -77,7 +114,7 @@ std::vector<int> filaVista(Recorrido& r, int partes) {
 
 class Nivel : public ::testing::TestWithParam<Visita> {};
 
-TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
+TEST_P(Nivel, FromItsEntryToTheNextLevel) {
     const Visita v = GetParam();
     const int n = v.nivel;
     const tambolo::DefinicionNivel* fila = tambolo::definicionnivel(n);
@@ -94,23 +131,33 @@ TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
                  {"estrellastotales_st.txt", std::to_string(v.totalPrevio)}};
     Recorrido r(o);
     r.alMenu();
-    r.aLaSeleccion();
-    ASSERT_EQ(r.escena(), "seleccionnivel");
-
-    // The level's button, on its page; the stored progress opens it.
     const double eleccion = r.ahora();
-    ASSERT_TRUE(r.elegirNivel(n)) << "the level did not open; scene " << r.escena();
-    const std::vector<std::string> ruta = {"cargandonivel", "nivel" + nn};
-    EXPECT_EQ(r.escenas(eleccion), ruta);
-    const std::vector<std::string> analiticas = {"ir a nivel " + nn, "ir a nivel " + nn};
-    EXPECT_EQ(r.analiticas(eleccion), analiticas) << "logged at the press and by the loading scene";
+    if (v.desdeJugar) {
+        // Play opens the level after the highest one completed, at most the last.
+        r.tap(kXMenu, kYJugar);
+        ASSERT_TRUE(r.esperarEscena("nivel" + nn)) << "Play did not open the level; scene " << r.escena();
+        EXPECT_EQ(r.escenas(eleccion), (std::vector<std::string>{"cargandoniveljugar", "nivel" + nn}));
+        EXPECT_EQ(r.analiticas(eleccion), std::vector<std::string>{"Ir a nivel " + std::to_string(v.progreso + 1)});
+    } else {
+        r.aLaSeleccion();
+        ASSERT_EQ(r.escena(), "seleccionnivel");
+        // The level's button, on its page; the stored progress opens it.
+        const double pulsacion = r.ahora();
+        ASSERT_TRUE(r.elegirNivel(n)) << "the level did not open; scene " << r.escena();
+        EXPECT_EQ(r.escenas(pulsacion), (std::vector<std::string>{"cargandonivel", "nivel" + nn}));
+        const std::vector<std::string> analiticas = {"ir a nivel " + nn, "ir a nivel " + nn};
+        EXPECT_EQ(r.analiticas(pulsacion), analiticas) << "logged at the press and by the loading scene";
+    }
     const double entrada = r.ahora();
+    const int partes = fila->numeropartes;
+    std::vector<int> enOrden(partes);
+    for (int k = 0; k < partes; ++k) enOrden[k] = k + 1;
 
     // The starting row, as the row lays it out.
-    for (int s = 1; s <= 4; ++s) {
+    for (int s = 1; s <= partes; ++s) {
         engine::Node c = r.cubo(fila->ordeninicial[s - 1]);
         ASSERT_TRUE(c.valid());
-        EXPECT_FLOAT_EQ(c.x(), 1024.0f / 8 * (2 * s - 1)) << "slot " << s;
+        EXPECT_FLOAT_EQ(c.x(), 1024.0f / partes * (s - 0.5f)) << "slot " << s;
         EXPECT_FLOAT_EQ(c.y(), 256.0f);
         EXPECT_FLOAT_EQ(c.alpha(), 1.0f);
     }
@@ -126,7 +173,7 @@ TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
         ASSERT_TRUE(r.esperarEvento("abucheo.mp3", 90000, t)) << "no boos for the starting row";
         EXPECT_GT(r.inicio(solucion.actuacionInicial, t), 0) << solucion.actuacionInicial;
         r.esperar(3100);  // the curtain closes, the cubes come back and take touches
-        ASSERT_EQ(filaVista(r, 4), std::vector<int>(fila->ordeninicial.begin(), fila->ordeninicial.end()))
+        ASSERT_EQ(filaVista(r, partes), std::vector<int>(fila->ordeninicial.begin(), fila->ordeninicial.end()))
             << "the cubes come back where they stood";
     }
 
@@ -137,7 +184,7 @@ TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
         EXPECT_FLOAT_EQ(r.cubo(p.parteArrastrada).x(), xb) << "part " << p.parteArrastrada << " onto " << p.parteDestino;
         EXPECT_FLOAT_EQ(r.cubo(p.parteDestino).x(), xa) << "part " << p.parteDestino << " slides home";
     }
-    ASSERT_EQ(filaVista(r, 4), (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_EQ(filaVista(r, partes), enOrden);
 
     // The conductor: the whole piece to its end, then the applause.
     const double toque = r.ahora();
@@ -204,6 +251,16 @@ TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
         EXPECT_FLOAT_EQ(aviso.alpha(), 1.0f);
         EXPECT_FLOAT_EQ(r.nodo("retratomusico_" + musico->codigo).alpha(), 1.0f);
         EXPECT_GT(r.inicio("sfx_desbloqueomusico02.mp3", aplauso), 0);
+        // The last level starts the unlock sound twice, together, for the
+        // last four musicians.
+        const bool doble = n == tambolo::kNiveles && (musico->codigo == "bombo" || musico->codigo == "triangulo" ||
+                                                      musico->codigo == "timbal" || musico->codigo == "vocalone");
+        const std::vector<Evento> desbloqueos = r.con("sound start ch", aplauso);
+        std::vector<double> veces;
+        for (const Evento& ev : desbloqueos)
+            if (ev.texto.find(" sfx_desbloqueomusico02.mp3") != std::string::npos) veces.push_back(ev.ms);
+        ASSERT_EQ(veces.size(), doble ? 2u : 1u);
+        EXPECT_EQ(veces.front(), veces.back()) << "both start on the same frame";
     } else {
         EXPECT_FLOAT_EQ(aviso.alpha(), 0.0f);
         EXPECT_LT(r.inicio("sfx_desbloqueomusico02.mp3", aplauso), 0);
@@ -214,38 +271,37 @@ TEST_P(Nivel, FromTheLevelSelectToTheNextLevel) {
     r.tap(kXBotonSiguiente, kYBotonesResultados);
     const int despues = fila->nivelsiguiente;
     const std::string ruta2 = "ir a nivel " + dosDigitos(despues);
-    EXPECT_EQ(despues, n + 1);
-    if (r.e().scenes().isRegistered(tambolo::nombreEscenaNivel(despues))) {
-        ASSERT_TRUE(r.esperarEscena(tambolo::nombreEscenaNivel(despues)));
-        EXPECT_EQ(r.escenas(proximo), (std::vector<std::string>{"cargandonivel", tambolo::nombreEscenaNivel(despues)}));
-        const tambolo::DefinicionNivel* otra = tambolo::definicionnivel(despues);
-        ASSERT_NE(otra, nullptr);
-        for (int s = 1; s <= otra->numeropartes; ++s)
-            EXPECT_FLOAT_EQ(r.cubo(otra->ordeninicial[s - 1]).x(), 1024.0f / otra->numeropartes * (s - 0.5f))
-                << "the next level starts from its own row, slot " << s;
-        EXPECT_FLOAT_EQ(r.nodo("batuta1").alpha(), 1.0f);
-        // The results' stars turned gravity on; the new level's module turns
-        // it off again, so its cubes stay in their row.
-        r.esperar(1000);
-        for (int k = 1; k <= otra->numeropartes; ++k) EXPECT_FLOAT_EQ(r.cubo(k).y(), 256.0f) << "part " << k;
-    } else {
-        // The row of that level is not part of the game yet: the loading
-        // scene names a scene nobody registered and keeps its text on screen.
-        r.esperar(3000);
-        EXPECT_EQ(r.escena(), "cargandonivel");
-        EXPECT_EQ(r.escenas(proximo), std::vector<std::string>{"cargandonivel"});
-        engine::Node cargando = r.nodo("cargando");
-        ASSERT_TRUE(cargando.valid());
-        EXPECT_EQ(cargando.text(), std::string(v.idioma) == "es" ? "Cargando..." : "Loading...");
-        EXPECT_FLOAT_EQ(cargando.alpha(), 1.0f);
-        EXPECT_FALSE(r.con("unknown scene: " + tambolo::nombreEscenaNivel(despues), proximo).empty());
+    EXPECT_EQ(despues, n == tambolo::kNiveles ? 1 : n + 1);
+    ASSERT_TRUE(r.esperarEscena(tambolo::nombreEscenaNivel(despues)));
+    EXPECT_EQ(r.escenas(proximo), (std::vector<std::string>{"cargandonivel", tambolo::nombreEscenaNivel(despues)}));
+    const tambolo::DefinicionNivel* otra = tambolo::definicionnivel(despues);
+    ASSERT_NE(otra, nullptr);
+    for (int s = 1; s <= otra->numeropartes; ++s)
+        EXPECT_FLOAT_EQ(r.cubo(otra->ordeninicial[s - 1]).x(), 1024.0f / otra->numeropartes * (s - 0.5f))
+            << "the next level starts from its own row, slot " << s;
+    EXPECT_FLOAT_EQ(r.nodo("batuta1").alpha(), 1.0f);
+    // The results' stars turned gravity on; the new level's module turns
+    // it off again, so its cubes stay in their row.
+    r.esperar(1000);
+    for (int k = 1; k <= otra->numeropartes; ++k) EXPECT_FLOAT_EQ(r.cubo(k).y(), 256.0f) << "part " << k;
+    if (otra->tutorial) {
+        EXPECT_FLOAT_EQ(r.nodo("tutorial").alpha(), 1.0f) << "level 1 shows its tutorial again";
     }
+    EXPECT_EQ(r.almacen("currentLevel.txt"), std::to_string(std::max<long>(v.progreso, n)))
+        << "entering the next level stores nothing";
+    for (const Evento& ev : r.con("", entrada))
+        for (const char* falta : {"image not found", "missing sound file", "cannot read sound file"})
+            EXPECT_EQ(ev.texto.find(falta), std::string::npos) << ev.ms << " ms: " << ev.texto;
     EXPECT_EQ(r.analiticas(proximo), std::vector<std::string>{ruta2}) << "a next is logged once, by the loading scene";
 }
 
-INSTANTIATE_TEST_SUITE_P(UnoAVeinte, Nivel, ::testing::ValuesIn(kVisitas),
+INSTANTIATE_TEST_SUITE_P(UnoACuarenta, Nivel, ::testing::ValuesIn(kVisitas),
                          [](const ::testing::TestParamInfo<Visita>& i) {
                              return "nivel" + dosDigitos(i.param.nivel);
+                         });
+INSTANTIATE_TEST_SUITE_P(Jugar, Nivel, ::testing::ValuesIn(kVisitasJugar),
+                         [](const ::testing::TestParamInfo<Visita>& i) {
+                             return "nivel" + dosDigitos(i.param.nivel) + "_" + std::to_string(i.index);
                          });
 
 }  // namespace

@@ -118,7 +118,7 @@ void Partida::intercambiar(int parte, int otra) {
 int Partida::resolver(int partes) {
     int swaps = 0;
     for (int p = 1; p <= partes; ++p) {
-        const float x = static_cast<float>(tambolo::xRanura(partes, p));
+        const float x = 1024.0f / partes * (p - 0.5f);  // slot p
         if (std::fabs(cubo(p).x() - x) < 0.5f) continue;
         int otra = 0;
         for (int q = 1; q <= partes; ++q)

@@ -53,27 +53,37 @@ TEST(Fallos, TiedCubesStillEndInBoos) {
 }
 
 // The end of a contact shows the two cubes again only on a board in play:
-// not during the performance, not behind the open exit panel.
+// not during the performance, not behind the open exit panel; on four and on
+// eight parts alike.
 TEST(Fallos, ContactEndingOffTheBoardKeepsTheCubesHidden) {
     enum class Tras { Director, Panel };
-    for (Tras tras : {Tras::Director, Tras::Panel}) {
-        Partida p;
-        p.entrar(2);
-        // Part 1 (x 896) dropped on part 3 (x 128): part 3 slides across parts 4
-        // and 2 for 1152 ms, touching and leaving each.
-        p.arrastrar(1, 128, nivel::kYFila);
-        if (tras == Tras::Director)
-            p.tap(nivel::kXDirector, nivel::kYDirector);
-        else
-            p.tap(nivel::kXPausa, nivel::kYPausa);
-        p.esperar(1500);  // through the whole slide
-        for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 0) << k;
-        if (tras == Tras::Panel) {
-            p.tap(nivel::kXCancelar, nivel::kYIconos);
-            p.paso();
-            for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 1) << k;
+    struct Fila {
+        int nivel, n, dejada, otra;
+    } filas[] = {
+        // Part 1 (x 896) dropped on part 3 (x 128): part 3 slides across parts
+        // 4 and 2 for 1152 ms, touching and leaving each.
+        {2, 4, 1, 3},
+        // Part 3 (x 960) dropped on part 8 (x 64): part 8 slides across the
+        // other six for 1344 ms.
+        {36, 8, 3, 8},
+    };
+    for (const Fila& f : filas)
+        for (Tras tras : {Tras::Director, Tras::Panel}) {
+            Partida p;
+            p.entrar(f.nivel);
+            p.arrastrar(f.dejada, p.cubo(f.otra).x(), nivel::kYFila);
+            if (tras == Tras::Director)
+                p.tap(nivel::kXDirector, nivel::kYDirector);
+            else
+                p.tap(nivel::kXPausa, nivel::kYPausa);
+            p.esperar(1400);  // through the whole slide, before the recording
+            for (int k = 1; k <= f.n; ++k) EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 0) << f.n << " " << k;
+            if (tras == Tras::Panel) {
+                p.tap(nivel::kXCancelar, nivel::kYIconos);
+                p.paso();
+                for (int k = 1; k <= f.n; ++k) EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 1) << f.n << " " << k;
+            }
         }
-    }
 }
 
 // A silent clip shorter than a frame ends before the stop tap would be armed:

@@ -1,47 +1,28 @@
-// Six and eight parts: the same scene with the rows of levels 21 and 36,
-// registered here from their values, until their rows are built in.
+// Six and eight parts: the same scene with the rows of levels 21 and 36: what
+// the part count changes, and the last level's own difference.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "jugadas.h"
-#include "levels/escenanivel.h"
+#include "levels/definicion.h"
 #include "shell/juego.h"
 
 using nivel::Partida;
 
 namespace {
 
-tambolo::DefinicionNivel fila(int n, std::vector<int> imagen, std::vector<int> orden, long presupuesto) {
-    tambolo::DefinicionNivel d;
-    d.numeronivel = n;
-    d.titulo = {"Pieza", "Piece"};
-    d.numeropartes = static_cast<int>(orden.size());
-    d.imagencubo = std::move(imagen);
-    d.ordeninicial = std::move(orden);
-    d.presupuestoescucha = presupuesto;
-    d.puntosmaximos = 50000;
-    d.pasocontador = 1000;
-    d.nivelsiguiente = n + 1;
-    return d;
-}
-
-const tambolo::DefinicionNivel kNivel21 = fila(21, {4, 2, 1, 3, 2, 1}, {4, 2, 6, 1, 3, 5}, 18000);
-const tambolo::DefinicionNivel kNivel36 = fila(36, {2, 4, 3, 1, 3, 4, 1, 2}, {8, 6, 7, 1, 5, 2, 4, 3}, 15000);
-
 struct Caso {
-    const tambolo::DefinicionNivel* fila;
+    int nivel;
     const char* entera;
 };
 
 class Partes : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Partes, RowHighlightsRunsAndWholePiece) {
-    const tambolo::DefinicionNivel& d = *GetParam().fila;
+    const tambolo::DefinicionNivel& d = *tambolo::definicionnivel(GetParam().nivel);
     const int n = d.numeropartes;
     Partida p;
-    p.e().scenes().registerScene(tambolo::nombreEscenaNivel(d.numeronivel),
-                                 [&d](engine::Engine& e) { return tambolo::crearEscenaNivel(e, d); });
     p.entrar(d.numeronivel);
     for (int s = 1; s <= n; ++s)
         EXPECT_FLOAT_EQ(p.cubo(d.ordeninicial[s - 1]).x(), 1024.0f / n * (s - 0.5f)) << s;
@@ -91,9 +72,9 @@ TEST_P(Partes, RowHighlightsRunsAndWholePiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeisYOcho, Partes,
-                         ::testing::Values(Caso{&kNivel21, "nivel21_parte010203040506.mp3"},
-                                           Caso{&kNivel36, "nivel36_parte0102030405060708.mp3"}),
-                         [](const auto& i) { return "nivel" + std::to_string(i.param.fila->numeronivel); });
+                         ::testing::Values(Caso{21, "nivel21_parte010203040506.mp3"},
+                                           Caso{36, "nivel36_parte0102030405060708.mp3"}),
+                         [](const auto& i) { return "nivel" + std::to_string(i.param.nivel); });
 
 }  // namespace
 
@@ -101,11 +82,6 @@ namespace {
 
 // The last level starts the unlock sound twice, together, for the last four thresholds.
 TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
-    static const tambolo::DefinicionNivel kNivel40 = [] {
-        tambolo::DefinicionNivel d = fila(40, {2, 4, 3, 1, 3, 4, 1, 2}, {8, 6, 7, 1, 5, 2, 4, 3}, 30000);
-        d.nivelsiguiente = 1;
-        return d;
-    }();
     struct Caso {
         const char* total;
         int sonidos;
@@ -114,17 +90,8 @@ TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
         nivel::Opciones o;
         o.almacen = {{"estrellastotales_st.txt", c.total}};
         Partida p(o);
-        p.e().scenes().registerScene("nivel40", [](engine::Engine& e) { return tambolo::crearEscenaNivel(e, kNivel40); });
         p.entrar(40);
-        for (int k = 1; k <= 8; ++k) {
-            const float x = 1024.0f / 8 * (k - 0.5f);
-            if (std::fabs(p.cubo(k).x() - x) < 0.5f) continue;
-            for (int q = 1; q <= 8; ++q)
-                if (std::fabs(p.cubo(q).x() - x) < 0.5f) {
-                    p.intercambiar(k, q);
-                    break;
-                }
-        }
+        ASSERT_GT(p.resolver(8), 0);
         const double desde = p.ahora();
         nivel::actuar(p);
         nivel::cortar(p);
@@ -138,6 +105,172 @@ TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
         p.hastaMs(fin + 7000);
         p.tap(512 + 100, 725);
         EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 01");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What each board loads, in order, seen through a pack that lacks every sound
+// the scene asks for: each request names its missing file on the console.
+TEST(SonidosNivel, EachBoardLoadsItsRecordingsInOrder) {
+    const std::vector<std::string> efectos = {"sfx_roll03.mp3",    "sfx_star01.mp3",    "sfx_desbloqueomusico02.mp3",
+                                              "sfx_batuta.mp3",    "sfx_button.mp3",    "sfx_aplauso00.mp3",
+                                              "sfx_aplauso01.mp3", "sfx_aplauso02.mp3", "sfx_aplauso03.mp3"};
+    const std::vector<std::string> comunes = {"nosound.mp3", "abucheo.mp3", "aplauso.mp3"};
+    struct Caso {
+        int nivel;
+        bool gameover;  // the Game Over sound, which only level 1 plays
+        std::vector<std::string> grabaciones;
+    } casos[] = {
+        {21, true,
+         {"nivel21_parte01.mp3", "nivel21_parte02.mp3", "nivel21_parte03.mp3", "nivel21_parte04.mp3",
+          "nivel21_parte05.mp3", "nivel21_parte06.mp3", "nivel21_parte010203040506.mp3", "nivel21_parte01020304.mp3",
+          "nivel21_parte010203.mp3", "nivel21_parte0102.mp3", "nivel21_parte01.mp3"}},
+        {36, false,
+         {"nivel36_parte01.mp3", "nivel36_parte02.mp3", "nivel36_parte03.mp3", "nivel36_parte04.mp3",
+          "nivel36_parte05.mp3", "nivel36_parte06.mp3", "nivel36_parte07.mp3", "nivel36_parte08.mp3",
+          "nivel36_parte0102030405060708.mp3", "nivel36_parte010203040506.mp3", "nivel36_parte0102030405.mp3",
+          "nivel36_parte01020304.mp3", "nivel36_parte010203.mp3", "nivel36_parte0102.mp3", "nivel36_parte01.mp3"}},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::string> esperados = efectos;
+        if (c.gameover) esperados.push_back("sfx_gameover.mp3");
+        esperados.insert(esperados.end(), c.grabaciones.begin(), c.grabaciones.end());
+        esperados.insert(esperados.end(), comunes.begin(), comunes.end());
+        nivel::Opciones o;
+        o.sinArchivos = esperados;
+        o.sinArchivos.push_back("sfx_gameover.mp3");
+        Partida p(o);
+        p.entrar(c.nivel);
+        std::vector<std::string> pedidos;
+        const std::string marca = "missing sound file: ";
+        for (const nivel::Evento& ev : p.eventos) {
+            const auto i = ev.texto.find(marca);
+            if (i != std::string::npos) pedidos.push_back(ev.texto.substr(i + marca.size()));
+        }
+        EXPECT_EQ(pedidos, esperados) << c.nivel;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// At the conductor's tap, 60 total stars put the second floor light out from
+// six parts on; the four-part scene keeps it on until above 60.
+TEST(LucesPiso, SixtyStarsPutBothOutFromSixParts) {
+    struct Caso {
+        int nivel;
+        const char* total;
+        float luz1, luz2;
+    } casos[] = {
+        {2, "60", 0, 1}, {21, "60", 0, 0}, {36, "60", 0, 0}, {36, "59", 0, 1}, {36, "20", 1, 0}, {21, "21", 0, 1},
+    };
+    for (const Caso& c : casos) {
+        nivel::Opciones o;
+        o.almacen = {{"estrellastotales_st.txt", c.total}};
+        Partida p(o);
+        p.entrar(c.nivel);
+        p.tap(nivel::kXDirector, nivel::kYDirector);
+        p.paso();
+        EXPECT_EQ(p.alpha("luzpiso01"), c.luz1) << c.nivel << " " << c.total;
+        EXPECT_EQ(p.alpha("luzpiso02"), c.luz2) << c.nivel << " " << c.total;
+    }
+}
+
+// Eight parts: four listeners share the pairs, each lighting the first of its
+// own that touches, so up to four pairs glow in one frame.
+TEST(Brillos, EachListenerLightsItsFirstTouchingPair) {
+    Partida p;
+    p.entrar(36);
+    // Pairs 1-2, 3-4, 5-6 and 7-8 made to touch, each pair on its own spot.
+    const float sitio[4][2] = {{150, 500}, {400, 500}, {650, 500}, {900, 500}};
+    for (int par = 0; par < 4; ++par) {
+        p.cubo(2 * par + 1).setPosition(sitio[par][0] - 20, sitio[par][1]);
+        p.cubo(2 * par + 2).setPosition(sitio[par][0] + 20, sitio[par][1]);
+    }
+    p.paso(3);
+    // brillos01 lights 1-2, brillos03 3-4, brillos04 5-6 (before 7-8); brillos02 has no pair.
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(p.alpha("brillopieza" + std::to_string(k)), 1) << k;
+        EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 0) << k;
+        EXPECT_FLOAT_EQ(p.nodo("brillopieza" + std::to_string(k)).x(), p.cubo(k).x()) << k;
+    }
+    for (int k = 7; k <= 8; ++k) {
+        EXPECT_EQ(p.alpha("brillopieza" + std::to_string(k)), 0) << k;
+        EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 1) << k;
+    }
+    // Pair 5-6 parted: the end of its contact shows both cubes, and the same
+    // listener lights 7-8 on its next frame.
+    p.cubo(6).setPosition(650, 700);
+    p.paso(3);
+    EXPECT_EQ(p.alpha("cubopieza5"), 1);
+    EXPECT_EQ(p.alpha("cubopieza6"), 1);
+    EXPECT_EQ(p.alpha("brillopieza5"), 0);
+    EXPECT_EQ(p.alpha("brillopieza7"), 1);
+    EXPECT_EQ(p.alpha("brillopieza8"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The layers that the number of parts changes: after the title, the cubes and
+// then the highlights in part order, the results panel, and the portraits in
+// unlock order, the violinist's first from six parts on.
+TEST(Capas, CubesHighlightsAndPortraitsInDrawingOrder) {
+    const char* retratos[] = {"viola",        "arpa",     "chelo",    "clavecin", "contrabajo", "clarinete",
+                              "flauta",       "oboe",     "flautin",  "corno_ingles", "fagot",  "celesta",
+                              "contrafagot",  "trombon",  "trompeta", "trompa",   "tuba",       "platos",
+                              "bombo",        "triangulo", "timbal",  "vocalone"};
+    for (int nivelN : {2, 21, 36}) {
+        Partida p;
+        p.entrar(nivelN);
+        const int n = tambolo::definicionnivel(nivelN)->numeropartes;
+        std::vector<std::string> esperados = {"textotitulo"};
+        for (const char* cosa : {"cubopieza", "brillopieza"})
+            for (int k = 1; k <= n; ++k) esperados.push_back(cosa + std::to_string(k));
+        for (const char* s : {"fondoresultados", "marcoabajo", "marcoarriba"}) esperados.push_back(s);
+        for (int m = 1; m <= 3; ++m) esperados.push_back("marcaestrella" + std::to_string(m));
+        for (int m = 1; m <= 3; ++m)
+            for (int i = 1; i <= 3; ++i) esperados.push_back("particula" + std::to_string(m) + "_" + std::to_string(i));
+        if (n > 4) esperados.push_back("retratomusico_violin");
+        for (const char* r : retratos) esperados.push_back(std::string("retratomusico_") + r);
+        esperados.push_back("pergaminoaviso");
+        engine::Node titulo = p.nodo("textotitulo"), vista = titulo.parent();
+        std::vector<std::string> capas;
+        bool dentro = false;
+        for (int i = 0; i < vista.numChildren() && capas.size() < esperados.size(); ++i) {
+            const std::string nombre = vista.child(i).name();
+            dentro = dentro || nombre == "textotitulo";
+            if (dentro) capas.push_back(nombre);
+        }
+        EXPECT_EQ(capas, esperados) << n;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// From the win on, no contact of any two cubes writes a flag or lights a
+// highlight, the pairs of the last parts included.
+TEST(Victoria, AfterTheWinNoContactLightsAnything) {
+    for (int nivelN : {21, 36}) {
+        const int n = tambolo::definicionnivel(nivelN)->numeropartes;
+        Partida p;
+        p.entrar(nivelN);
+        ASSERT_GT(p.resolver(n), 0);
+        const double desde = p.ahora();
+        nivel::actuar(p);
+        nivel::cortar(p);
+        ASSERT_TRUE(p.esperarEvento("aplauso.mp3", 3000, desde));
+        p.hastaMs(p.tiempo("aplauso.mp3", desde) + 3000 + 100);  // on the results
+        for (int k : {1, n - 1}) p.cubo(k).setPosition(p.cubo(k + 1).x() - 20, nivel::kYFila);
+        p.paso(3);
+        for (int k = 1; k <= n; ++k) EXPECT_EQ(p.alpha("brillopieza" + std::to_string(k)), 0) << n << " " << k;
     }
 }
 

@@ -1,6 +1,7 @@
 // The board: the order check, holding, swapping and the slides home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "escena.h"
@@ -162,5 +163,119 @@ TEST_F(Tablero, ATouchBegunOffTheCubesMovesNothingAndPlaysNothing) {
     EXPECT_FLOAT_EQ(p.cubo(4).y(), nivel::kYFila);
     EXPECT_EQ(p.cuenta("sound start"), antes);
 }
+
+// Every cube comes to rest on a slot, one cube to a slot: a part's home is the
+// slot it rests on or the one its running slide is heading to, and a swap
+// exchanges the two parts' slots, also while a slide is still under way.
+struct Fila {
+    int nivel;
+    std::vector<int> orden;  // parts in slots 1..N at the start
+    int a;                   // a part that swaps with part 1 first
+};
+void PrintTo(const Fila& f, std::ostream* os) { *os << "nivel" << f.nivel; }
+
+class Casillas : public ::testing::TestWithParam<Fila> {
+protected:
+    Partida p;
+    int n = 0;
+    std::vector<int> orden;
+    void SetUp() override {
+        const Fila& f = GetParam();
+        p.entrar(f.nivel);
+        orden = f.orden;
+        n = static_cast<int>(orden.size());
+    }
+    float xCasilla(int s) const { return tambolo::xCasilla(n, s); }
+    bool enCasilla(int parte) {
+        for (int s = 1; s <= n; ++s)
+            if (std::fabs(p.cubo(parte).x() - xCasilla(s)) < 0.01f && std::fabs(p.cubo(parte).y() - nivel::kYFila) < 0.01f)
+                return true;
+        return false;
+    }
+    // Waits past the longest slide, then checks every slot and that the board shows.
+    void enReposo(const std::vector<int>& esperada, double ms = 1500) {
+        p.esperar(ms);
+        for (int s = 1; s <= n; ++s) {
+            const int k = esperada[s - 1];
+            EXPECT_FLOAT_EQ(p.cubo(k).x(), xCasilla(s)) << "part " << k;
+            EXPECT_FLOAT_EQ(p.cubo(k).y(), nivel::kYFila) << "part " << k;
+        }
+        for (int k = 1; k <= n; ++k) {
+            EXPECT_EQ(p.alpha("cubopieza" + std::to_string(k)), 1) << k;
+            EXPECT_EQ(p.alpha("brillopieza" + std::to_string(k)), 0) << k;
+        }
+    }
+    // Takes the cube of `parte` where it stands and drops it on the cube of
+    // `otra`, following it if it moves: down, three moves, up, a frame each.
+    void soltarSobre(int parte, int otra) {
+        engine::Node c = p.cubo(parte), o = p.cubo(otra);
+        ASSERT_EQ(c.alpha(), 1) << "part " << parte << " cannot be touched";
+        p.e().touchDown(c.x(), c.y());
+        p.paso();
+        for (int i = 0; i < 3; ++i) {
+            p.e().touchMove(o.x(), o.y());
+            p.paso();
+        }
+        p.e().touchUp(o.x(), o.y());
+        p.paso();
+    }
+    void hastaVisible(int parte) {
+        for (int i = 0; i < 60 && p.alpha("cubopieza" + std::to_string(parte)) < 1; ++i) p.paso();
+    }
+    std::vector<int> tras(std::vector<int> fila, int a, int b) {
+        std::swap(*std::find(fila.begin(), fila.end(), a), *std::find(fila.begin(), fila.end(), b));
+        return fila;
+    }
+};
+
+TEST_P(Casillas, GrabbedMidSlideAndReleasedInTheOpenGoesBackToItsSlot) {
+    const int k = orden[1];
+    engine::Node c = p.cubo(k);
+    const float x = c.x();
+    p.arrastrar(k, x, nivel::kYFila + 300);  // off the row: it slides back
+    p.paso(3);
+    ASSERT_GT(c.y(), nivel::kYFila + 50);   // caught on its way home
+    ASSERT_LT(c.y(), nivel::kYFila + 290);
+    p.e().touchDown(c.x(), c.y());
+    p.paso();
+    p.e().touchMove(c.x() + 60, c.y() + 100);
+    p.paso();
+    p.e().touchUp(c.x(), c.y());
+    p.paso();
+    enReposo(orden);
+}
+
+TEST_P(Casillas, DropOnASlidingPartnerTakesTheSlotItWasHeadingTo) {
+    const int a = GetParam().a, c = orden[0];
+    soltarSobre(a, 1);  // part 1 slides off to a's slot
+    p.paso();
+    ASSERT_FALSE(enCasilla(1));
+    soltarSobre(c, 1);  // caught on its way: c takes that slot, part 1 slides to c's
+    ASSERT_FALSE(enCasilla(1));
+    enReposo(tras(tras(orden, a, 1), c, 1));
+}
+
+TEST_P(Casillas, TwoQuickSwapsOfOnePairPutTheRowBack) {
+    const int a = GetParam().a;
+    soltarSobre(a, 1);
+    hastaVisible(a);  // part 1 has slid off it, and is still on its way
+    ASSERT_FALSE(enCasilla(1));
+    soltarSobre(a, 1);
+    enReposo(orden);
+}
+
+TEST_P(Casillas, DropOnAPartnerComingBackFromTheOpen) {
+    const int a = GetParam().a;
+    p.arrastrar(1, p.cubo(1).x(), nivel::kYFila + 300);
+    p.paso(3);
+    ASSERT_GT(p.cubo(1).y(), nivel::kYFila + 50);  // still on its way back
+    soltarSobre(a, 1);
+    // Both on their new slots within the longest slide along the row.
+    enReposo(tras(orden, a, 1), 1.5 * 1024 * (n - 1) / n + 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(CuatroYOcho, Casillas,
+                         ::testing::Values(Fila{2, {3, 4, 2, 1}, 2}, Fila{36, {8, 6, 7, 1, 5, 2, 4, 3}, 3}),
+                         [](const auto& i) { return "nivel" + std::to_string(i.param.nivel); });
 
 }  // namespace

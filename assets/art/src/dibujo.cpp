@@ -112,7 +112,7 @@ void fillGold(cairo_t* cr, double x0, double y0, double x1, double y1, bool pres
 
 void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, Color c, bool bold) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "Old Standard TT", CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr, "Gentium Book Basic", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;

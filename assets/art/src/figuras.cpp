@@ -215,15 +215,169 @@ struct Extent {
 const std::map<std::string, Extent>& extents() {
     static const std::map<std::string, Extent> e = {
         {"arpa", {0, 100, -20}},       {"bombo", {-10, 190, 20}},     {"celesta", {-45, 100, 30}},
-        {"chelo", {-10, 110, 0}},      {"clarinete", {0, 100, 0}},    {"clavecin", {-40, 100, 20}},
-        {"contrabajo", {-5, 130, -50}}, {"contrafagot", {0, 115, -62}}, {"corno_ingles", {0, 100, 0}},
-        {"fagot", {0, 112, -55}},    {"flauta", {0, 150, 30}},      {"flautin", {0, 130, 10}},
+        {"chelo", {-10, 110, 0}},      {"clarinete", {0, 112, 0}},    {"clavecin", {-40, 100, 20}},
+        {"contrabajo", {-5, 130, -50}}, {"contrafagot", {0, 136, -76}}, {"corno_ingles", {0, 100, 0}},
+        {"fagot", {0, 112, -55}},    {"flauta", {0, 160, 30}},      {"flautin", {0, 110, 0}},
         {"oboe", {0, 100, 0}},         {"platos", {-15, 115, 0}},     {"timbal", {-60, 160, 40}},
         {"triangulo", {0, 110, 0}},    {"trombon", {-40, 280, 10}},   {"trompa", {-10, 110, 0}},
         {"trompeta", {0, 140, 10}},    {"tuba", {-10, 120, 20}},      {"viola", {-10, 120, 0}},
         {"violin", {-10, 120, 0}},
     };
     return e;
+}
+
+// A hand alone, drawn over what it holds.
+void hand(cairo_t* cr, const Player& p, double x, double y) {
+    circle(cr, x, y, 5.5);
+    set(cr, p.look.skin);
+    cairo_fill(cr);
+}
+
+void armOnly(cairo_t* cr, const Player& p, bool right, double hx, double hy, double bend) {
+    arm(cr, (right ? 68 : 32) + p.sway * 0.5, 56, hx, hy, 64, bend, 11, lighter(kCoat, 0.05));
+}
+
+// Flute and piccolo are held across, to the player's side, at the lips. The
+// flute is a long silver tube reaching far out with both elbows raised; the
+// piccolo a short black one held close to the face, hands almost touching.
+void woodwindAcross(cairo_t* cr, const Player& p, bool piccolo, double t) {
+    body(cr, p);
+    const double sn = std::sin(t * 2 * PI);
+    const double len = piccolo ? 40 : 112, a = (piccolo ? -0.1 : 0.06) + 0.02 * sn;
+    const double x0 = 40 + p.sway, y0 = 33;
+    const double x1 = x0 + len * std::cos(a), y1 = y0 + len * std::sin(a);
+    const double h1 = piccolo ? 0.3 : 0.22, h2 = piccolo ? 0.78 : 0.62;
+    auto at = [&](double f, double& x, double& y) { x = x0 + (x1 - x0) * f, y = y0 + (y1 - y0) * f; };
+    double ax, ay, bx, by;
+    at(h1, ax, ay);
+    at(h2, bx, by);
+    armOnly(cr, p, false, ax, ay + 3, 1);
+    armOnly(cr, p, true, bx, by + 3, 1);
+    if (piccolo) {
+        pipe(cr, x0 - 4, y0, x1, y1, 6, 5, rgb(0x1a1a1e));
+        limb(cr, x0 - 4, y0, x0 + 3, y0 + 0.5 * std::sin(a), 6.5, kSilver);  // the silver head
+        keys(cr, x0 + 8, y0, x1, y1, 3, t, kSilver);
+    } else {
+        pipe(cr, x0 - 8, y0, x1, y1, 6, 6, kSilver);
+        limb(cr, x0 - 8, y0, x0 - 8, y0, 7, lighter(kSilver, 0.4));
+        keys(cr, x0 + 20, y0 + 20 * std::sin(a), x1 - 6, y1, 8, t, rgb(0x8a9098));
+    }
+    hand(cr, p, ax, ay + 3);
+    hand(cr, p, bx, by + 3);
+}
+
+// Oboe, clarinet and cor anglais point down from the lips in front of the
+// player. The oboe is short, black and slim with a small flare and a reed; the
+// clarinet longer, black, held further out, with a wide bell and silver rings;
+// the cor anglais longest, of brown wood, on a bent silver crook, ending in a
+// round bulb.
+void woodwindDown(cairo_t* cr, const Player& p, const std::string& u, double t) {
+    body(cr, p);
+    const double sn = std::sin(t * 2 * PI);
+    const bool oboe = u == "oboe", clarinet = u == "clarinete";
+    const double a = (oboe ? 0.12 : clarinet ? 0.42 : 0.08) + 0.03 * sn;  // from the vertical
+    const double len = oboe ? 64 : clarinet ? 84 : 92;
+    double x0 = 50 + p.sway, y0 = 34;
+    if (!oboe && !clarinet) {
+        // the crook: a silver bend from the lips to the top of the body
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 + 10, y0 + 2, x0 + 14, y0 + 8, x0 + 10, y0 + 16);
+        stroke(cr, kSilver, 2.4);
+        x0 += 10;
+        y0 += 16;
+    }
+    const double x1 = x0 + len * std::sin(a), y1 = y0 + len * std::cos(a);
+    double ax = x0 + (x1 - x0) * 0.3, ay = y0 + (y1 - y0) * 0.3, bx = x0 + (x1 - x0) * 0.68, by = y0 + (y1 - y0) * 0.68;
+    armOnly(cr, p, false, ax - 3, ay, 1);  // elbows down and out, clear of the face
+    armOnly(cr, p, true, bx + 3, by, -1);
+    const Color wood = rgb(0x7a4424), black = rgb(0x141418);
+    if (oboe) {
+        limb(cr, x0, y0 - 5, x0, y0 + 1, 2.5, rgb(0xd8b878));  // reed
+        pipe(cr, x0, y0, x1, y1, 5.5, 7, black);
+        pipe(cr, x1 - 3 * std::sin(a), y1 - 3 * std::cos(a), x1 + 2 * std::sin(a), y1 + 2 * std::cos(a), 7, 10, black);
+    } else if (clarinet) {
+        pipe(cr, x0, y0, x0 + 10 * std::sin(a), y0 + 10 * std::cos(a), 5, 6, black);  // mouthpiece
+        pipe(cr, x0, y0, x1, y1, 7, 7, black);
+        for (double f : {0.15, 0.45, 0.75}) {
+            const double rx = x0 + (x1 - x0) * f, ry = y0 + (y1 - y0) * f;
+            limb(cr, rx - 4 * std::cos(a), ry + 4 * std::sin(a), rx + 4 * std::cos(a), ry - 4 * std::sin(a), 2, kSilver);
+        }
+        // the wide bell
+        const double nx = std::cos(a), ny = -std::sin(a);
+        cairo_move_to(cr, x1 - nx * 3.5, y1 - ny * 3.5);
+        cairo_line_to(cr, x1 + nx * 3.5, y1 + ny * 3.5);
+        cairo_line_to(cr, x1 + 16 * std::sin(a) + nx * 10, y1 + 16 * std::cos(a) + ny * 10);
+        cairo_line_to(cr, x1 + 16 * std::sin(a) - nx * 10, y1 + 16 * std::cos(a) - ny * 10);
+        cairo_close_path(cr);
+        fillH(cr, x1 - 10, x1 + 10, rgb(0x3a3a40), black);
+        ellipse(cr, x1 + 16 * std::sin(a), y1 + 16 * std::cos(a), 10, 3);
+        set(cr, kSilver);
+        cairo_fill(cr);
+    } else {
+        pipe(cr, x0, y0, x1, y1, 6, 7, wood);
+        circle(cr, x1 + 5 * std::sin(a), y1 + 5 * std::cos(a), 10);  // the bulb
+        fillR(cr, x1 - 3, y1, 10, lighter(wood, 0.35), darker(wood, 0.5));
+        ellipse(cr, x1 + 13.5 * std::sin(a), y1 + 13.5 * std::cos(a), 3.5, 1.8);
+        set(cr, rgb(0x1a0a04));
+        cairo_fill(cr);
+    }
+    keys(cr, x0 + (x1 - x0) * 0.1, y0 + (y1 - y0) * 0.1, x1, y1, clarinet ? 4 : 6, t, kSilver);
+    hand(cr, p, ax - 3, ay);
+    hand(cr, p, bx + 3, by);
+}
+
+// The bassoon is a long reddish tube slanted across the player from hip to
+// above the head, with a silver crook back to the lips. The contrabassoon is
+// far bigger and darker: two tubes side by side standing on a spike on the
+// floor, taller than the player, its metal bell turned down at the top and a
+// long crook looping to the lips.
+void bassoon(cairo_t* cr, const Player& p, bool contra, double t) {
+    body(cr, p);
+    const double rock = 1.6 * std::sin(t * 2 * PI);
+    if (!contra) {
+        const double bx = 56 + rock, by = 156, tx = 100 + rock, ty = -44;
+        armOnly(cr, p, false, 80 + rock, 62, -1);
+        armOnly(cr, p, true, 66 + rock, 126, 1);
+        pipe(cr, bx, by, tx, ty, 12, 10, rgb(0xa04a1c));
+        ellipse(cr, tx, ty, 5.5, 2.5);
+        set(cr, rgb(0xf0e0b8));
+        cairo_fill(cr);
+        roundRect(cr, bx - 8, by - 8, 16, 24, 5);  // the boot
+        fillH(cr, bx - 8, bx + 8, lighter(rgb(0xa04a1c), 0.3), darker(rgb(0xa04a1c), 0.6));
+        cairo_move_to(cr, 72 + rock, 84);
+        cairo_curve_to(cr, 66, 60, 60, 42, 54 + p.sway, 35);
+        stroke(cr, kSilver, 2.4);
+        keys(cr, bx, by, tx, ty, 7, t, kSilver);
+        hand(cr, p, 80 + rock, 62);
+        hand(cr, p, 66 + rock, 126);
+        return;
+    }
+    const Color wood = rgb(0x3a2010);
+    const double cx = 94 + rock;
+    limb(cr, cx, 170, cx, 200, 2.5, rgb(0x707070));  // spike
+    armOnly(cr, p, false, cx - 10, 78, -1);
+    armOnly(cr, p, true, cx - 10, 112, 1);
+    pipe(cr, cx - 9, 172, cx - 9, -30, 16, 16, wood);
+    pipe(cr, cx + 9, 172, cx + 9, -50, 16, 16, wood);
+    roundRect(cr, cx - 18, 160, 36, 20, 7);  // the U-bend at the foot
+    fillH(cr, cx - 18, cx + 18, lighter(wood, 0.3), darker(wood, 0.6));
+    // the metal bell at the top, turned down
+    cairo_move_to(cr, cx + 4, -50);
+    cairo_curve_to(cr, cx + 6, -72, cx + 28, -72, cx + 28, -52);
+    stroke(cr, darker(kBrass, 0.9), 8);
+    cairo_move_to(cr, cx + 16, -40);
+    cairo_line_to(cr, cx + 40, -40);
+    cairo_line_to(cr, cx + 33, -56);
+    cairo_line_to(cr, cx + 23, -56);
+    cairo_close_path(cr);
+    fillH(cr, cx + 18, cx + 34, darker(kBrass, 0.7), lighter(kBrass, 0.4));
+    // the long crook, looping from the short tube's top to the lips
+    cairo_move_to(cr, cx - 8, -30);
+    cairo_curve_to(cr, cx - 10, -6, cx - 40, 10, 54 + p.sway, 35);
+    stroke(cr, kSilver, 2.6);
+    keys(cr, cx - 8, 150, cx - 8, -20, 6, t, kSilver);
+    hand(cr, p, cx - 10, 78);
+    hand(cr, p, cx - 10, 112);
 }
 
 void drawPlayer(cairo_t* cr, const std::string& u, double t) {
@@ -281,51 +435,11 @@ void drawPlayer(cairo_t* cr, const std::string& u, double t) {
         armTo(cr, p, false, 34 + 6 * sn, 96 + 10 * cs, -1);
         armTo(cr, p, true, 58 - 6 * sn, 104 - 10 * cs, 1);
     } else if (u == "flauta" || u == "flautin") {
-        body(cr, p);
-        double len = u == "flauta" ? 96 : 58;
-        double a = 0.12 + 0.04 * sn;
-        double x0 = 44, y0 = 34;
-        double x1 = x0 + len * std::cos(a), y1 = y0 + len * std::sin(a);
-        pipe(cr, x0 - 6, y0 - 0.7, x1, y1, 5, 5, kSilver);
-        keys(cr, x0, y0, x1, y1, 6, t, rgb(0x9aa0a8));
-        armTo(cr, p, false, x0 + len * 0.35, y0 + len * 0.35 * std::sin(a) + 2, 1);
-        armTo(cr, p, true, x0 + len * 0.7, y0 + len * 0.7 * std::sin(a) + 2, 1);
+        woodwindAcross(cr, p, u == "flautin", t);
     } else if (u == "clarinete" || u == "oboe" || u == "corno_ingles") {
-        body(cr, p);
-        double a = 0.15 + 0.05 * sn;
-        double x0 = 50, y0 = 36, len = u == "oboe" ? 66 : 74;
-        double x1 = x0 + len * std::sin(a), y1 = y0 + len * std::cos(a);
-        Color c = u == "clarinete" ? kBlackInst : rgb(0x3a2010);
-        pipe(cr, x0, y0, x1, y1, 4, u == "oboe" ? 7 : 6, c);
-        if (u == "clarinete") {
-            ellipse(cr, x1, y1 + 2, 8, 5);
-            fillR(cr, x1, y1, 9, rgb(0x505050), rgb(0x101010));
-        } else if (u == "corno_ingles") {
-            circle(cr, x1, y1 + 4, 7);
-            fillR(cr, x1 - 2, y1 + 2, 8, rgb(0x8a5030), rgb(0x2a1208));
-        }
-        keys(cr, x0, y0, x1, y1, 5, t, kSilver);
-        armTo(cr, p, false, x0 + (x1 - x0) * 0.35, y0 + (y1 - y0) * 0.35, -1);
-        armTo(cr, p, true, x0 + (x1 - x0) * 0.7, y0 + (y1 - y0) * 0.7, 1);
+        woodwindDown(cr, p, u, t);
     } else if (u == "fagot" || u == "contrafagot") {
-        body(cr, p);
-        double big = u == "contrafagot" ? 1.2 : 1.0;
-        double rock = 2 * sn;
-        // the long wooden body runs from the knee past the head, beside the player
-        double bx = 74 + rock, by = 150, tx = 92 + rock, ty = -40 * big - 10;
-        pipe(cr, bx, by, tx, ty, 13 * big, 11 * big, kWoodInst);
-        ellipse(cr, tx, ty, 6 * big, 3);
-        set(cr, rgb(0xe8d8b0));
-        cairo_fill(cr);
-        roundRect(cr, bx - 9 * big, by - 6, 18 * big, 26, 5);
-        fillH(cr, bx - 9 * big, bx + 9 * big, lighter(kWoodInst, 0.3), darker(kWoodInst, 0.6));
-        // the silver crook bends back to the mouth
-        cairo_move_to(cr, bx + 2, 100);
-        cairo_curve_to(cr, 70, 60, 62, 40, 54, 36);
-        stroke(cr, kSilver, 2.2);
-        keys(cr, bx, by, tx, ty, 7, t, kSilver);
-        armTo(cr, p, false, 80 + rock, 60, -1);
-        armTo(cr, p, true, 78 + rock, 118, 1);
+        bassoon(cr, p, u == "contrafagot", t);
     } else if (u == "trompeta") {
         body(cr, p);
         double a = -0.08 + 0.06 * sn;
@@ -523,24 +637,26 @@ void conductor(cairo_t* cr, double beat, double bend, double breakStage) {
     cairo_fill(cr);
     // baton hand
     double a = -0.9 + 0.9 * beat;
+    // In the bow the baton arm comes down to the waist with the bend itself,
+    // so that it sweeps down and back up as smoothly as the body bows.
+    const double down = std::clamp(bend, 0.0, 1.0);
     double hx = 84 + 10 * std::cos(a * 2), hy = 40 + 30 * beat;
-    if (bend > 0) {
-        hx = 84;
-        hy = sy + 50;
-    }
-    arm(cr, 68, sy, hx, hy, 66, 1, 12, lighter(kCoat, 0.05));
     double tipx = hx + 26 * std::cos(-1.2 + beat * 0.9), tipy = hy + 26 * std::sin(-1.2 + beat * 0.9);
-    if (bend > 0) {
-        tipx = hx + 20;
-        tipy = hy + 14;
-    }
+    const double bowHx = 84, bowHy = 56 + (122 - 56) * 0.45 + 50;
+    hx += (bowHx - hx) * down;
+    hy += (bowHy - hy) * down;
+    tipx += (bowHx + 20 - tipx) * down;
+    tipy += (bowHy + 14 - tipy) * down;
+    arm(cr, 68, sy, hx, hy, 66, 1, 12, lighter(kCoat, 0.05));
     if (breakStage < 0.5) {
         limb(cr, hx, hy, tipx, tipy, 2.4, rgb(0xffffff));
     } else {
         double mx = (hx + tipx) / 2, my = (hy + tipy) / 2;
         limb(cr, hx, hy, mx, my, 2.4, rgb(0xffffff));
+        // the snapped half leaves from where it was, tumbling as it drops
         double fall = (breakStage - 0.5) * 2;
-        limb(cr, mx + 4, my + 40 * fall, mx + 14, my + 40 * fall + 8, 2.4, rgb(0xf0f0f0));
+        limb(cr, mx + 4 * fall, my + 40 * fall, tipx + (mx + 14 - tipx) * fall, tipy + 40 * fall + (my + 8 - tipy) * fall,
+             2.4, rgb(0xf0f0f0));
     }
     circle(cr, hx, hy, 6);
     set(cr, p.look.skin);
@@ -571,7 +687,11 @@ void tenor(cairo_t* cr, double t) {
     circle(cr, 100 - ax, ay, 5.5);
     set(cr, p.look.skin);
     cairo_fill(cr);
-    if (open > 0.6) noteSymbol(cr, 90, 6, 16, rgb(0xffe27a));
+    // the sung note leaves the mouth on the high notes, floats up and fades
+    if (open > 0.6) {
+        const double f = (open - 0.6) / 0.4;  // 0 .. 1 as the voice climbs
+        noteSymbol(cr, 54 + 36 * f, 30 - 24 * f, 16, rgb(0xffe27a, std::min(1.0, f * 2.5)));
+    }
 }
 
 const tambolo::TablaFotogramas tableOf(const std::string& unit) {
@@ -715,8 +835,9 @@ void addFigures(std::vector<Imagen>& out) {
         conductor(cr, kk < 0.4 ? kk * 2.5 : 1.0, 0, kk);
         cairo_restore(cr);
         if (k >= 9 && k <= 14) {
+            // a flash of light, not a thing: see-through, so the figure keeps its shape
             star(cr, 225, 105, 30 - (k - 9) * 3, 0.4, 8, 0.1 * k);
-            set(cr, rgb(0xffe060, 0.8));
+            set(cr, rgb(0xffe060, 0.45));
             cairo_fill(cr);
         }
     });

@@ -75,6 +75,27 @@ void contactSheet(const std::vector<Imagen>& all, const fs::path& dir, const fs:
     cairo_surface_destroy(s);
 }
 
+// Frame `frame` (1-based) of a frame-table atlas as a sprite shows it: its frame
+// box centred on (x, y), mirrored about that centre when asked.
+void drawFrame(cairo_t* cr, const fs::path& dir, const std::string& unit, int frame, double x, double y,
+               bool mirror = false) {
+    const tambolo::UnidadFotogramas* u = tambolo::buscarUnidadFotogramas(unit);
+    const auto t = u->getSpriteSheetData();
+    const auto& f = t.frames[frame - 1];
+    cairo_surface_t* img = cairo_image_surface_create_from_png((dir / (unit + ".png")).c_str());
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    if (mirror) cairo_scale(cr, -1, 1);
+    double px = -f.spriteSourceSize.width / 2.0 + f.spriteColorRect.x;
+    double py = -f.spriteSourceSize.height / 2.0 + f.spriteColorRect.y;
+    cairo_rectangle(cr, px, py, f.spriteColorRect.width, f.spriteColorRect.height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, img, px - f.textureRect.x, py - f.textureRect.y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(img);
+}
+
 // A still of the stage with every player on frame 1, curtain open, to judge the
 // pictures together at their real places and sizes.
 void stagePreview(const fs::path& dir, const fs::path& out) {
@@ -94,21 +115,7 @@ void stagePreview(const fs::path& dir, const fs::path& out) {
         cairo_surface_destroy(img);
     };
     auto sprite = [&](const std::string& unit, double x, double y, int frame, bool mirror = false) {
-        const tambolo::UnidadFotogramas* u = tambolo::buscarUnidadFotogramas(unit);
-        const auto t = u->getSpriteSheetData();
-        const auto& f = t.frames[frame - 1];
-        cairo_surface_t* img = cairo_image_surface_create_from_png((dir / (unit + ".png")).c_str());
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        if (mirror) cairo_scale(cr, -1, 1);
-        double px = -f.spriteSourceSize.width / 2.0 + f.spriteColorRect.x;
-        double py = -f.spriteSourceSize.height / 2.0 + f.spriteColorRect.y;
-        cairo_rectangle(cr, px, py, f.spriteColorRect.width, f.spriteColorRect.height);
-        cairo_clip(cr);
-        cairo_set_source_surface(cr, img, px - f.textureRect.x, py - f.textureRect.y);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_surface_destroy(img);
+        drawFrame(cr, dir, unit, frame, x, y, mirror);
     };
     image("fondovacio.png", 512, 344, true);
     image("luzpiso02.png", 0, 0, false);
@@ -166,6 +173,31 @@ void stagePreview(const fs::path& dir, const fs::path& out) {
     cairo_surface_destroy(s);
 }
 
+// Every player on frame 1 at the atlas's own resolution, side by side and
+// labelled, to tell the instruments apart at a glance.
+void lineUp(const fs::path& dir, const fs::path& out) {
+    const char* units[] = {"violin", "viola", "chelo", "contrabajo", "arpa", "clavecin", "flauta", "flautin",
+                           "oboe", "clarinete", "corno_ingles", "fagot", "contrafagot", "celesta", "trompa",
+                           "trombon", "trompeta", "tuba", "timbal", "bombo", "platos", "triangulo"};
+    const int cw = 320, ch = 340, cols = 8, n = sizeof units / sizeof units[0];
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cw * cols, ch * ((n + cols - 1) / cols));
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0.45, 0.3, 0.2);
+    cairo_paint(cr);
+    for (int i = 0; i < n; ++i) {
+        const auto box = tambolo::buscarUnidadFotogramas(units[i])->getSpriteSheetData().frames[0].spriteSourceSize;
+        drawFrame(cr, dir, units[i], 1, (i % cols) * cw + cw / 2.0, (i / cols) * ch + 5 + box.height / 2.0);
+        cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, 14);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_move_to(cr, (i % cols) * cw + 8, (i / cols) * ch + ch - 10);
+        cairo_show_text(cr, units[i]);
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, out.c_str());
+    cairo_surface_destroy(s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,6 +240,7 @@ int main(int argc, char** argv) {
     }
     contactSheet(all, dir, argv[2]);
     stagePreview(dir, fs::path(argv[2]).parent_path() / "stage_preview.png");
+    lineUp(dir, fs::path(argv[2]).parent_path() / "line_up.png");
 
     uintmax_t bytes = fs::file_size(dir / "TheRifleman.ttf");
     for (auto& im : all) bytes += fs::file_size(dir / im.name);

@@ -237,7 +237,67 @@ void scroll(cairo_t* cr, double w, double h) {
     }
 }
 
-void cube(cairo_t* cr, double s, Color face, bool glow) {
+// The four cube symbols, drawn in the cube's medallion centred on (cx, cy) with
+// r the medallion's radius. Each cube has its own, so that the cubes are told
+// apart by shape as well as by colour (a colour-blind player sees red and green
+// nearly alike): an eighth note, a sharp, a flat and a fermata.
+void cubeSymbol(cairo_t* cr, int which, double cx, double cy, double r, Color c) {
+    cairo_save(cr);
+    set(cr, c);
+    switch (which) {
+        case 0:  // eighth note
+            noteSymbol(cr, cx - r * 0.18, cy + r * 0.36, r * 1.15, c);
+            break;
+        case 1: {  // sharp: two upright strokes, two heavy bars rising to the right
+            const double w = r * 0.13;
+            for (int i = 0; i < 2; ++i) {
+                const double x = cx + (i ? 1 : -1) * r * 0.24;
+                cairo_rectangle(cr, x - w / 2, cy - r * 0.72 + (i ? -r * 0.06 : r * 0.06), w, r * 1.44);
+                cairo_fill(cr);
+            }
+            for (int i = 0; i < 2; ++i) {
+                const double y = cy + (i ? 1 : -1) * r * 0.24;
+                const double h = r * 0.2;
+                cairo_move_to(cr, cx - r * 0.6, y + r * 0.12);
+                cairo_line_to(cr, cx + r * 0.6, y - r * 0.12);
+                cairo_line_to(cr, cx + r * 0.6, y - r * 0.12 - h);
+                cairo_line_to(cr, cx - r * 0.6, y + r * 0.12 - h);
+                cairo_close_path(cr);
+                cairo_fill(cr);
+            }
+            break;
+        }
+        case 2: {  // flat: a tall stem and a bowl closing on it at the foot
+            const double x = cx - r * 0.3, w = r * 0.17;
+            cairo_rectangle(cr, x - w / 2, cy - r * 0.8, w, r * 1.5);
+            cairo_fill(cr);
+            cairo_move_to(cr, x, cy + r * 0.7);
+            cairo_curve_to(cr, cx + r * 0.55, cy + r * 0.25, cx + r * 0.6, cy - r * 0.3, cx + r * 0.1, cy - r * 0.22);
+            cairo_curve_to(cr, cx - r * 0.05, cy - r * 0.2, x, cy - r * 0.1, x, cy);
+            cairo_line_to(cr, x, cy + r * 0.2);
+            cairo_curve_to(cr, x + r * 0.15, cy + r * 0.02, cx + r * 0.32, cy - r * 0.05, cx + r * 0.02, cy + r * 0.45);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            break;
+        }
+        default: {  // fermata: a thick arch over a dot
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy + r * 0.32, r * 0.7, PI, 2 * PI);
+            cairo_arc_negative(cr, cx, cy + r * 0.32, r * 0.44, 2 * PI, PI);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            circle(cr, cx, cy + r * 0.14, r * 0.17);
+            cairo_fill(cr);
+            break;
+        }
+    }
+    cairo_restore(cr);
+}
+
+// A cube, or its highlight (glow): the same face colour, the same medallion and
+// symbol in the same place, so a cube and its highlight read as one piece.
+void cube(cairo_t* cr, double s, int which, Color face, bool glow) {
+    const double mx = s * 0.45, my = s * 0.5, mr = s * 0.3;
     if (glow) {
         for (int i = 6; i >= 1; --i) {
             roundRect(cr, 6 - i * 0.8, 6 - i * 0.8, s - 12 + i * 1.6, s - 12 + i * 1.6, 16);
@@ -247,7 +307,10 @@ void cube(cairo_t* cr, double s, Color face, bool glow) {
         fillR(cr, s * 0.4, s * 0.35, s * 0.8, lighter(face, 0.7), lighter(face, 0.15));
         roundRect(cr, 8, 8, s - 16, s - 16, 14);
         stroke(cr, rgb(0xffffff), 4);
-        noteSymbol(cr, s * 0.43, s * 0.64, s * 0.42, rgb(0xffffff));
+        circle(cr, mx, my, mr);
+        set(cr, rgb(0xffffff));
+        cairo_fill(cr);
+        cubeSymbol(cr, which, mx, my, mr, darker(face, 0.3));
         return;
     }
     roundRect(cr, 7, 9, s - 12, s - 12, 14);
@@ -260,10 +323,10 @@ void cube(cairo_t* cr, double s, Color face, bool glow) {
     roundRect(cr, 12, 10, s - 28, (s - 12) * 0.35, 10);
     set(cr, rgb(0xffffff, 0.2));
     cairo_fill(cr);
-    circle(cr, s * 0.45, s * 0.5, s * 0.3);
+    circle(cr, mx, my, mr);
     set(cr, rgb(0xfff7e0, 0.9));
     cairo_fill(cr);
-    noteSymbol(cr, s * 0.4, s * 0.6, s * 0.36, darker(face, 0.3));
+    cubeSymbol(cr, which, mx, my, mr, darker(face, 0.3));
 }
 
 void bigStar(cairo_t* cr, double cx, double cy, double r, bool filled) {
@@ -565,7 +628,12 @@ void addProps(std::vector<Imagen>& out) {
                        noteSymbol(cr, 60, 110, 28, rgb(0x8a1420));
                    }});
     out.push_back({"credits.png", 440, 1800, [](cairo_t* cr) {
-                       scroll(cr, 440, 1800);
+                       // an upright scroll: the title scroll turned a quarter, rolled at the top and bottom
+                       cairo_save(cr);
+                       cairo_translate(cr, 440, 0);
+                       cairo_rotate(cr, PI / 2);
+                       scroll(cr, 1800, 440);
+                       cairo_restore(cr);
                        struct L { const char* t; double size; bool bold; };
                        const L lines[] = {{"TAMBOLO", 54, true}, {"", 30, false},
                                           {"Idea y programa", 26, false}, {"Pelmorth", 36, true}, {"", 30, false},
@@ -580,7 +648,9 @@ void addProps(std::vector<Imagen>& out) {
                            if (*l.t) text(cr, l.t, 220, y, l.size, rgb(0x4a2a10), l.bold);
                            y += l.size * 2.1;
                        }
-                       for (int i = 0; i < 6; ++i) noteSymbol(cr, 120 + (i % 3) * 100, 1250 + i * 70, 40, rgb(0x8a1420, 0.8));
+                       // the notes dance below the last line, clear of the text and above the lower roll
+                       for (int i = 0; i < 6; ++i)
+                           noteSymbol(cr, 130 + (i % 3) * 90, y + 40 + (i / 3) * 90 + (i % 2) * 30, 40, rgb(0x8a1420, 0.8));
                    }});
     // --- the level ---------------------------------------------------------
     out.push_back({"pergamino_arriba.png", 980, 110, [](cairo_t* cr) { scroll(cr, 980, 110); }});
@@ -591,8 +661,8 @@ void addProps(std::vector<Imagen>& out) {
         std::snprintf(c, sizeof c, "cubo0%d.png", i + 1);
         std::snprintf(b, sizeof b, "brillo0%d.png", i + 1);
         Color f = caras[i];
-        out.push_back({c, 110, 110, [f](cairo_t* cr) { cube(cr, 110, f, false); }});
-        out.push_back({b, 110, 110, [f](cairo_t* cr) { cube(cr, 110, f, true); }});
+        out.push_back({c, 110, 110, [i, f](cairo_t* cr) { cube(cr, 110, i, f, false); }});
+        out.push_back({b, 110, 110, [i, f](cairo_t* cr) { cube(cr, 110, i, f, true); }});
     }
     out.push_back({"fondo_popup.png", 820, 400, [](cairo_t* cr) {
                        roundRect(cr, 6, 10, 812, 386, 30);

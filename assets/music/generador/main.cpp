@@ -19,7 +19,8 @@
 
 #include "efectos.h"
 #include "pcm.h"
-#include "titulos.h"
+#include "levels/definicion.h"
+#include "levels/nombres.h"
 
 namespace musica {
 namespace {
@@ -106,22 +107,10 @@ void abcAMidi(const std::string& abc, const std::string& midi, const std::string
     if (!check) throw std::runtime_error("abc2midi wrote no MIDI file for " + abc);
 }
 
-std::string dos(int n) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
-
-// File names as the level scenes load them; level 1 writes an underscore
-// before every part number.
-std::string nombreParte(int nivel, int k) {
-    return "nivel" + dos(nivel) + (nivel == 1 ? "_parte_" : "_parte") + dos(k) + ".mp3";
-}
-std::string nombreTramo(int nivel, int k) {
-    std::string s = "nivel" + dos(nivel) + "_parte";
-    for (int i = 1; i <= k; ++i) s += (nivel == 1 ? "_" : "") + dos(i);
-    return s + ".mp3";
-}
+// File names as the level scenes load them.
+using tambolo::archivoParte;
+using tambolo::archivoTramo;
+using tambolo::dosDigitos;
 
 // Seconds from the start of a MIDI file to its last event, by its tempo map.
 double finMidi(const std::string& path) {
@@ -197,13 +186,14 @@ Pcm renderTune(const std::string& abc, const Cabecera& c, const std::string& wor
 
 int nivel(int numero, const std::string& abc, const std::string& out, const std::string& work,
           const std::string& sf2) {
-    const tambolo::TituloPieza& t = tambolo::tituloPieza(numero);
+    const tambolo::DefinicionNivel* fila = tambolo::definicionnivel(numero);
+    if (!fila) throw std::runtime_error("no level " + std::to_string(numero) + " in the level table");
     Cabecera c = leeCabecera(abc);
-    const int n = t.numeropartes;
+    const int n = fila->numeropartes;
     if (int(c.cortes.size()) != n)
         throw std::runtime_error(abc + ": level " + std::to_string(numero) + " has " + std::to_string(n) +
                                  " parts but the tune lists " + std::to_string(c.cortes.size()) + " cuts");
-    Pcm todo = renderTune(abc, c, work, "nivel" + dos(numero), sf2);
+    Pcm todo = renderTune(abc, c, work, tambolo::nombreEscenaNivel(numero), sf2);
     normalise(todo, kPeak);
 
     // Cut points in frames: the end of each part's last bar.
@@ -227,7 +217,7 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
                                      " s; parts must last 2 to 8 s");
         fadeIn(p, fundido);
         fadeOut(p, k == n ? std::size_t(kRate) / 4 : fundido);
-        writeMp3(p, out + "/" + nombreParte(numero, k), kKbps);
+        writeMp3(p, out + "/" + archivoParte(numero, k), kKbps);
     }
     // The runs of parts 1..k are those parts joined, so the orchestra plays
     // exactly what the cubes play in order. They are taken from the render in
@@ -240,9 +230,9 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
         tramo = slice(todo, 0, corte[k]);
         fadeIn(tramo, fundido);
         fadeOut(tramo, k == n ? std::size_t(kRate) / 4 : fundido);
-        writeMp3(tramo, out + "/" + nombreTramo(numero, k), kKbps);
+        writeMp3(tramo, out + "/" + archivoTramo(numero, k), kKbps);
     }
-    std::printf("nivel%s: %d parts, %.1f s\n", dos(numero).c_str(), n, tramo.seconds());
+    std::printf("nivel%s: %d parts, %.1f s\n", dosDigitos(numero).c_str(), n, tramo.seconds());
     return 0;
 }
 

@@ -1,14 +1,15 @@
-// The titles of the 40 pieces: their form, their language pairing, their
-// size and the number of parts of each level.
+// The titles of the 40 pieces in the level table: their form, their language
+// pairing and their size.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "titulos.h"
+#include "levels/definicion.h"
 
 namespace {
 
-using tambolo::tituloPieza;
+// The row of level n; every level 1..40 has one.
+const tambolo::DefinicionNivel& fila(int n) { return *tambolo::definicionnivel(n); }
 
 struct Partes {
     std::string obra, compositor;
@@ -30,8 +31,7 @@ int veces(const std::string& s, const std::string& trozo) {
 
 TEST(TitulosPiezas, EveryTitleIsPieceHyphenComposerInBothLanguages) {
     for (int n = 1; n <= 40; ++n) {
-        const auto& t = tituloPieza(n);
-        EXPECT_EQ(t.numeronivel, n);
+        const auto& t = fila(n).titulo;
         for (std::string texto : {t.es, t.en}) {
             SCOPED_TRACE("level " + std::to_string(n) + ": \"" + texto + "\"");
             EXPECT_EQ(veces(texto, " - "), 1);
@@ -47,7 +47,7 @@ TEST(TitulosPiezas, EveryTitleIsPieceHyphenComposerInBothLanguages) {
 
 TEST(TitulosPiezas, OnlyLevel29BeginsWithOneBlankInBothLanguages) {
     for (int n = 1; n <= 40; ++n) {
-        const auto& t = tituloPieza(n);
+        const auto& t = fila(n).titulo;
         for (std::string texto : {t.es, t.en}) {
             SCOPED_TRACE("level " + std::to_string(n) + ": \"" + texto + "\"");
             if (n == 29) {
@@ -64,14 +64,14 @@ TEST(TitulosPiezas, OnlyLevel29BeginsWithOneBlankInBothLanguages) {
 TEST(TitulosPiezas, SameTextInBothLanguagesExactlyWhereTheLevelSaysSo) {
     for (int n = 1; n <= 40; ++n) {
         bool igual = n == 2 || n == 4 || n == 8 || n == 18 || n == 25;
-        const auto& t = tituloPieza(n);
+        const auto& t = fila(n).titulo;
         EXPECT_EQ(std::string(t.es) == t.en, igual) << "level " << n << ": " << t.es << " / " << t.en;
     }
 }
 
 TEST(TitulosPiezas, TitleSizeIs44OnlyInLevels5And28) {
     for (int n = 1; n <= 40; ++n)
-        EXPECT_EQ(tituloPieza(n).tamanotitulo, (n == 5 || n == 28) ? 44 : 48) << "level " << n;
+        EXPECT_EQ(fila(n).tamanotitulo, (n == 5 || n == 28) ? 44 : 48) << "level " << n;
 }
 
 TEST(TitulosPiezas, Levels14And16NameTheMovementInParenthesesAfterThePiece) {
@@ -80,7 +80,7 @@ TEST(TitulosPiezas, Levels14And16NameTheMovementInParenthesesAfterThePiece) {
         bool parentesis;
     } casos[] = {{14, true}, {15, false}, {16, true}, {17, false}};
     for (auto c : casos) {
-        const auto& t = tituloPieza(c.nivel);
+        const auto& t = fila(c.nivel).titulo;
         for (std::string texto : {t.es, t.en}) {
             SCOPED_TRACE("level " + std::to_string(c.nivel) + ": \"" + texto + "\"");
             Partes p = parte(texto);
@@ -94,25 +94,13 @@ TEST(TitulosPiezas, Levels14And16NameTheMovementInParenthesesAfterThePiece) {
 
 TEST(TitulosPiezas, PieceNameChangesWithTheLanguageAndTheComposerStays) {
     for (int n : {3, 22, 23, 24, 26, 27, 39, 40}) {
-        const auto& t = tituloPieza(n);
+        const auto& t = fila(n).titulo;
         Partes es = parte(t.es), en = parte(t.en);
         EXPECT_NE(es.obra, en.obra) << "level " << n;
         EXPECT_EQ(es.compositor, en.compositor) << "level " << n;
     }
     // Level 25 shows one text; the composer is of course the same in both.
-    EXPECT_EQ(parte(tituloPieza(25).es).compositor, parte(tituloPieza(25).en).compositor);
-}
-
-TEST(TitulosPiezas, PartCountFollowsTheLevelRange) {
-    for (int n = 1; n <= 40; ++n) {
-        int esperado = n <= 20 ? 4 : n <= 35 ? 6 : 8;
-        EXPECT_EQ(tituloPieza(n).numeropartes, esperado) << "level " << n;
-    }
-}
-
-TEST(TitulosPiezasDeathTest, ANumberOutsideOneToFortyStopsNamingIt) {
-    EXPECT_DEATH(tituloPieza(0), "no level 0");
-    EXPECT_DEATH(tituloPieza(41), "no level 41");
+    EXPECT_EQ(parte(fila(25).titulo.es).compositor, parte(fila(25).titulo.en).compositor);
 }
 
 }  // namespace
