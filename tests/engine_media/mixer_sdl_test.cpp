@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/engine.h"
 #include "fixtures.h"
 #include "media/mixer.h"
 #include "media/mp3.h"
@@ -98,6 +99,36 @@ TEST(SdlMixer, ASoundStartedAtOnceAfterLoadingPlaysAndLaterLoadsDecodeNothing) {
         EXPECT_EQ(f.heldBytes, 0u);
     }
     SDL_Quit();
+}
+
+// The window's engine: lengths come from the decode, off the frame loop, as
+// exact as the headless ones; a file that cannot be decoded is reported by
+// name on the frame its decode fails.
+TEST(SdlMixer, TheWindowEngineMeasuresWhileDecodingAndReportsWhatItCannotRead) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    fixtures::TempDir dir;
+    ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("part.mp3"), 1500));
+    fixtures::writeText(dir.file("bad.mp3"), std::string(4000, 'x'));
+    engine::EngineConfig c;
+    c.headless = false;  // no display here: an off-screen canvas, but SDL_mixer all the same
+    c.assetDir = dir.path();
+    c.dataDir = dir.file("data");
+    engine::Engine e(c);
+    std::vector<std::string> lines;
+    e.setEventSink([&](double, const std::string& l) { lines.push_back(l); });
+    const engine::Id part = e.audio().loadSound("part.mp3");
+    e.audio().loadSound("bad.mp3");
+    EXPECT_NEAR(e.audio().durationMs(part), *engine::media::mp3DurationMs(dir.file("part.mp3")), 0.05);
+    for (int i = 0; i < 100 && std::find(lines.begin(), lines.end(), "console: cannot read sound file: bad.mp3") ==
+                                   lines.end();
+         ++i) {
+        e.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "console: cannot read sound file: bad.mp3"), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("part.mp3") != std::string::npos; }),
+              0);
 }
 
 }  // namespace

@@ -48,17 +48,38 @@ Id AudioSystem::load(const std::string& file) {
     s.owner = engine_.impl().currentOwner;
     const std::string path = engine_.assetPath(file);
     std::int64_t identity[3] = {};
+    bool check = false;
     if (!fileIdentity(path, identity)) {
         engine_.console("missing sound file: " + file);
     } else {
-        s.sample.durationMs = lengthOf(path, identity);
-        if (!mixer_->load(path, s.sample) || s.sample.durationMs <= 0) {
-            if (s.sample.durationMs <= 0) engine_.console("cannot read sound file: " + file);
-        }
+        // The window's mixer measures the length while it decodes, off this
+        // thread; an unreadable file is reported when its decode fails.
+        const bool later = mixer_->measuresLength();
+        if (!later) s.sample.durationMs = lengthOf(path, identity);
+        const bool loaded = mixer_->load(path, s.sample);
+        if (later && loaded)
+            check = true;
+        else if (s.sample.durationMs <= 0)
+            engine_.console("cannot read sound file: " + file);
     }
     Id id = engine_.impl().newId();
     sounds_.emplace(id, std::move(s));
+    if (check) decoding_.push_back(id);
     return id;
+}
+
+void AudioSystem::reportFailedDecodes() {
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        auto found = sounds_.find(*it);
+        const auto state = found == sounds_.end() ? MixerBackend::LoadState::Ready
+                                                  : mixer_->loadState(found->second.sample);
+        if (state == MixerBackend::LoadState::Decoding) {
+            ++it;
+            continue;
+        }
+        if (state == MixerBackend::LoadState::Failed) engine_.console("cannot read sound file: " + found->second.file);
+        it = decoding_.erase(it);
+    }
 }
 
 double AudioSystem::lengthOf(const std::string& path, const std::int64_t (&identity)[3]) {
@@ -156,7 +177,8 @@ bool AudioSystem::isChannelPlaying(int channel) const {
 
 double AudioSystem::durationMs(Id sound) const {
     auto it = sounds_.find(sound);
-    return it == sounds_.end() ? 0 : it->second.sample.durationMs;
+    if (it == sounds_.end()) return 0;
+    return mixer_->measuresLength() ? mixer_->lengthOf(it->second.sample) : it->second.sample.durationMs;
 }
 
 const std::string& AudioSystem::fileOf(Id sound) const {

@@ -50,7 +50,10 @@ public:
     // The frame's sound-completion phase: collects the channels that ran out,
     // then delivers every completion queued before this phase began.
     void deliverCompletions();
-    void frame(double) override { deliverCompletions(); }
+    void frame(double) override {
+        reportFailedDecodes();
+        deliverCompletions();
+    }
 
     // A scene was left: its completions are dropped, its idle sounds freed.
     // Its sounds that are still playing play on (the menu music runs on into
@@ -85,6 +88,10 @@ private:
     bool soundPlaying(Id sound) const;
     // The exact length of a sound file, measured once per version of it.
     double lengthOf(const std::string& path, const std::int64_t (&identity)[3]);
+    // Sounds whose decode the mixer runs off this thread: one that fails is
+    // reported on the console (checked every frame, never blocking).
+    void reportFailedDecodes();
+    std::vector<Id> decoding_;
 
     Engine& engine_;
     std::unique_ptr<MixerBackend> mixer_;

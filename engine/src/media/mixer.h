@@ -41,6 +41,14 @@ public:
     // The channels whose sound has run to its end by nowMs, in the order they ended.
     virtual std::vector<int> ranOut(double nowMs) = 0;
     virtual SoundCacheFigures cacheFigures() const { return {}; }
+    // True when the backend measures a loaded sound's length itself, off the
+    // frame loop (its load leaves durationMs at 0).
+    virtual bool measuresLength() const { return false; }
+    // A loaded sound's length, waiting for its decode if need be (0: unreadable).
+    virtual double lengthOf(const Sample& sample) { return sample.durationMs; }
+    enum class LoadState { Decoding, Ready, Failed };
+    // Never blocks.
+    virtual LoadState loadState(const Sample&) const { return LoadState::Ready; }
 };
 
 // No device: every channel ends on the first frame whose time has reached its

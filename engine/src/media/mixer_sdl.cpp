@@ -116,8 +116,8 @@ public:
         if (chunk && Mix_PlayChannel(channel - 1, chunk, loops) >= 0) return;
         // Nothing to hear: time it on the virtual clock instead.
         s.active = true;
-        s.endMs = loops < 0 ? std::numeric_limits<double>::infinity()
-                            : nowMs + sample.durationMs * (loops + 1);
+        const double length = sample.durationMs > 0 ? sample.durationMs : lengthOf(sample);
+        s.endMs = loops < 0 ? std::numeric_limits<double>::infinity() : nowMs + length * (loops + 1);
     }
 
     void halt(int channel) override {
@@ -152,6 +152,17 @@ public:
             }
         }
         return done;
+    }
+
+    bool measuresLength() const override { return decoder_ != nullptr; }
+    double lengthOf(const Sample& sample) override {
+        if (!sample.decoded) return sample.durationMs;
+        return decoder_->wait(sample.decoded) ? sample.decoded->durationMs : 0;
+    }
+    LoadState loadState(const Sample& sample) const override {
+        if (!sample.decoded) return LoadState::Ready;
+        if (!decoder_->ready(sample.decoded)) return LoadState::Decoding;
+        return sample.decoded->error.empty() ? LoadState::Ready : LoadState::Failed;
     }
 
     SoundCacheFigures cacheFigures() const override {
