@@ -197,7 +197,7 @@ Id Engine::Impl::acquireTexture(const std::string& file) {
     if (read == HeaderResult::Ok && header.fastPath) {
         // Size now, pixels from the workers: in the window at once, as a
         // frame is drawn soon; headless only when a drawing needs them.
-        if (!images) images = std::make_unique<ImageLoader>(kDecodedPictureBytes, !config.headless);
+        if (!images) images = std::make_unique<ImageLoader>(kDecodedPictureBytes, !config.headless, !config.headless);
         rec.width = header.width;
         rec.height = header.height;
         rec.header = header;
@@ -227,7 +227,11 @@ SDL_Texture* Engine::Impl::readyTexture(Id id, bool wait) {
     TextureRec& t = it->second;
     // Without waiting: a picture still decoding, or one more upload than
     // this frame's share, shows on a later frame.
-    if (t.pending && !wait && (!images->ready(t.pending) || uploadBudgetMs <= 0)) return nullptr;
+    if (t.pending && !wait) {
+        const size_t bytes = size_t(t.width) * size_t(t.height) * 4;
+        if (!images->ready(t.pending) || (uploadedThisFrame > 0 && uploadedThisFrame + bytes > kUploadBytesPerFrame))
+            return nullptr;
+    }
     if (t.pending) {
         std::shared_ptr<ImageLoader::Job> job = std::move(t.pending);
         std::string error;
@@ -235,11 +239,10 @@ SDL_Texture* Engine::Impl::readyTexture(Id id, bool wait) {
         if (!image) {
             engine.console("image not readable: " + t.file + " (" + engine.assetPath(t.file) + ": " + error + ")");
         } else if (renderer) {
-            const Uint64 start = SDL_GetPerformanceCounter();
             t.texture = textureFromPixels(renderer, *image, !config.headless);
-            uploadBudgetMs -= double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             t.bytes = size_t(image->width) * size_t(image->height) * 4;
+            uploadedThisFrame += t.bytes;
             images->dropPixels(job);  // the texture holds the picture now
         }
     }
@@ -279,7 +282,7 @@ void Engine::Impl::trimIdleTextures(size_t bound) {
 
 void Engine::Impl::uploadDecodedPictures() {
     for (auto& [id, t] : textures) {
-        if (uploadBudgetMs <= 0) break;
+        if (uploadedThisFrame >= kUploadBytesPerFrame) break;
         if (t.pending) readyTexture(id, false);
     }
 }

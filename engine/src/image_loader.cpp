@@ -4,7 +4,10 @@
 
 #include <png.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +54,11 @@ struct PngReader {
 };
 
 }  // namespace
+
+void runInBackground() {
+    // Linux keeps a nice value per thread.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+}
 
 PixelBuffer::PixelBuffer(size_t bytes) : size_(bytes) {
     if (bytes == 0) return;
@@ -187,7 +195,8 @@ struct ImageLoader::Job {
     std::string error;
 };
 
-ImageLoader::ImageLoader(size_t cacheBytes, bool withAlpha) : cacheBytes_(cacheBytes), withAlpha_(withAlpha) {}
+ImageLoader::ImageLoader(size_t cacheBytes, bool withAlpha, bool background)
+    : cacheBytes_(cacheBytes), withAlpha_(withAlpha), background_(background) {}
 
 bool ImageLoader::ready(const std::shared_ptr<Job>& job) const {
     if (!job) return true;
@@ -301,6 +310,7 @@ std::shared_ptr<const DecodedImage> ImageLoader::wait(const std::shared_ptr<Job>
 }
 
 void ImageLoader::workerLoop() {
+    if (background_) runInBackground();
     for (;;) {
         std::shared_ptr<Job> job;
         {

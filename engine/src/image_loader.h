@@ -37,6 +37,11 @@
 
 namespace engine {
 
+// Called first by a decoding worker thread: it yields the processor to the
+// frame loop (and to the rest of the system), which never waits on it but
+// for a picture or sound it needs at once, and then decodes it itself.
+void runInBackground();
+
 // Memory for pixels, mapped from the system and given back to it as soon as
 // the picture is dropped. (Buffers made on worker threads and freed on the
 // frame loop's would otherwise stay resident in the workers' malloc arenas.)
@@ -104,8 +109,10 @@ public:
 
     // cacheBytes: the most decoded pixels kept for pictures nobody asked for
     // again yet (pictures in use hold their own pixels besides).
-    // withAlpha: every picture comes out RGBA (see decodePng).
-    explicit ImageLoader(size_t cacheBytes, bool withAlpha = false);
+    // withAlpha: every picture comes out RGBA (see decodePng). background:
+    // the workers run in the background (see runInBackground), as when a
+    // frame loop paced by the clock must not lose the processor to them.
+    explicit ImageLoader(size_t cacheBytes, bool withAlpha = false, bool background = false);
     // Stops the workers; decodes not started are dropped, running ones give up.
     ~ImageLoader();
     ImageLoader(const ImageLoader&) = delete;
@@ -149,6 +156,7 @@ private:
 
     const size_t cacheBytes_;
     const bool withAlpha_;
+    const bool background_;
     mutable std::mutex mutex_;
     std::condition_variable workReady_, jobDone_;
     std::deque<std::shared_ptr<Job>> queue_;

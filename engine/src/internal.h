@@ -271,11 +271,13 @@ struct Engine::Impl {
     // still decoding gives null at once.
     SDL_Texture* readyTexture(Id texture, bool wait = true);
     // The window: makes textures of pictures decoded since (shown or not),
-    // so their pixels go, while the frame's upload time lasts: a scene's
+    // so their pixels go, while the frame's upload share lasts: a scene's
     // many pictures are made over a few frames of its fade-in, not in one.
     void uploadDecodedPictures();
-    double uploadBudgetMs = 0;
-    static constexpr double kUploadMsPerFrame = 6;
+    // A frame uploads up to this many bytes (at least one picture): a few
+    // milliseconds of the frame loop's thread.
+    size_t uploadedThisFrame = 0;
+    static constexpr size_t kUploadBytesPerFrame = size_t(8) << 20;
     // Textures nobody holds, kept (most recently released first) within a
     // bound, so the next scene showing the same picture decodes and uploads
     // nothing. Their decoded pixels are gone: a texture holds its picture.

@@ -56,7 +56,7 @@ void Engine::Impl::drawFrame() {
     if (!renderer) return;
     needsDraw = false;
     if (root && images) prefetchPictures(root);  // decoded side by side, joined as drawn
-    uploadBudgetMs = kUploadMsPerFrame;
+    uploadedThisFrame = 0;
     if (canvasTarget) SDL_SetRenderTarget(renderer, canvasTarget);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);

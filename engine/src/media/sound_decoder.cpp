@@ -182,6 +182,7 @@ bool SoundDecoder::wait(const std::shared_ptr<DecodedSound>& sound) {
 }
 
 void SoundDecoder::workerLoop() {
+    runInBackground();
     for (;;) {
         std::shared_ptr<DecodedSound> sound;
         {
