@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -26,15 +27,23 @@ std::string binaryDir() {
     return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
-// The screen as the game is told of it: short side and long side in pixels.
-void fillScreenSize(engine::DeviceInfo& d) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+// Before the window: a video driver must be able to show it to someone. On
+// success the screen's size (short side, long side) goes to the device
+// information; otherwise the reason, for one line on standard error.
+std::string checkDisplay(engine::DeviceInfo& d) {
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string error = started ? "" : SDL_GetError();
+    const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
+    const int displays = started ? SDL_GetNumVideoDisplays() : 0;
+    std::string problem = tambolo::app::displayProblem(requested, started, driver, displays, error);
     SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+    if (started && problem.empty() && SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
         d.pixelWidth = std::min(mode.w, mode.h);
         d.pixelHeight = std::max(mode.w, mode.h);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return problem;
 }
 
 }  // namespace
@@ -62,19 +71,31 @@ int main(int argc, char** argv) {
     }
 
     std::string assets = opts.assetDir.empty() ? defaultAssetDir(TAMBOLO_ASSET_DIR, binaryDir()) : opts.assetDir;
+    if (std::string bad = checkAssetDir(assets); !bad.empty()) {
+        std::cerr << "tambolo: " << bad << "\n";
+        return 2;
+    }
     engine::EngineConfig config = makeConfig(opts, assets);
-    if (!opts.headless) fillScreenSize(config.device);
+    if (!opts.headless) {
+        if (std::string problem = checkDisplay(config.device); !problem.empty()) {
+            std::cerr << "tambolo: " << problem << "\n";
+            return 1;
+        }
+    }
 
     engine::Engine engine(config);
     std::unique_ptr<ScriptRunner> runner;
     if (opts.headless) {
         runner = std::make_unique<ScriptRunner>(engine, std::cout, std::cerr);
-    } else {
+    } else if (opts.events) {
+        // Asked for: the runner's event lines in the window's terminal. Without
+        // it the terminal shows only console lines (standard output) and errors
+        // (standard error).
         engine.setEventSink([](double nowMs, const std::string& line) { std::cout << eventLine(nowMs, line) << std::endl; });
     }
 
     tambolo::registrarEscenas(engine);
-    tambolo::iniciarJuego(engine, analyticsKey(engine.storage().folder()));
+    tambolo::iniciarJuego(engine, analyticsKey(engine));
 
     if (!opts.headless) return engine.run();
     if (opts.script == "-") return runner->run(std::cin, "<stdin>");

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace tambolo::app {
 
@@ -27,13 +26,15 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 const char* usage() {
     return "usage: tambolo [--headless --script FILE|-] [--assets DIR] [--data-dir DIR]\n"
-           "               [--lang CODE] [--window WxH]\n"
+           "               [--lang CODE] [--window WxH] [--events]\n"
            "  --headless      no window and no sound device; virtual clock\n"
            "  --script FILE   play a script of commands (- reads standard input)\n"
            "  --assets DIR    the asset pack (images, sounds, font)\n"
            "  --data-dir DIR  the save folder (default: the user's data folder)\n"
            "  --lang CODE     interface language (default: from the system locale)\n"
            "  --window WxH    window size in pixels (default 1024x768)\n"
+           "  --events        the window prints the event lines too (store, sound,\n"
+           "                  scene, analytics), as the headless runner does\n"
            "script commands, one a line, # starts a comment:\n"
            "  wait MS | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 MS\n"
            "  screenshot FILE.png | dump | quit\n";
@@ -67,6 +68,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
                 error = "--window wants WIDTHxHEIGHT, e.g. 1280x800, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--events") {
+            out.events = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else {
@@ -87,6 +90,34 @@ std::string defaultAssetDir(const std::string& compiledIn, const std::string& bi
     return (binaryDir.empty() ? std::string(".") : binaryDir) + "/assets";
 }
 
+std::string checkAssetDir(const std::string& dir) {
+    struct stat st {};
+    if (dir.empty() || stat(dir.c_str(), &st) != 0) return "the asset folder " + dir + " does not exist";
+    if (!S_ISDIR(st.st_mode)) return "the asset folder " + dir + " is not a folder";
+    // A pack with some files missing still runs (each missing file is named
+    // when it is loaded); a folder with none of these is no pack at all.
+    std::string names;
+    for (const char* file : {"TheRifleman.ttf", "logos_quenvar.png", "sfx_button.mp3", "music_intro03.mp3"}) {
+        struct stat f {};
+        if (stat((dir + "/" + file).c_str(), &f) == 0 && S_ISREG(f.st_mode)) return "";
+        names += (names.empty() ? "" : ", ") + std::string(file);
+    }
+    return "the asset folder " + dir + " holds no asset pack (none of " + names + ")";
+}
+
+std::string displayProblem(const char* requested, bool started, const char* driver, int displays,
+                           const std::string& error) {
+    const std::string hint = "; to play without a window, run a script: tambolo --headless --script FILE";
+    if (!started) return "cannot open a window: no display (" + error + ")" + hint;
+    if (requested && *requested) return "";  // asked for: shown or not, it is the user's choice
+    const std::string name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy")
+        return "cannot open a window: no display (SDL found none and fell back to its \"" + name +
+               "\" video driver, which shows nothing)" + hint;
+    if (displays < 1) return "cannot open a window: the \"" + name + "\" video driver has no display" + hint;
+    return "";
+}
+
 std::string interfaceLanguage(const std::string& lang) {
     if (!lang.empty()) return engine::languageFromLocale(lang);
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -96,12 +127,13 @@ std::string interfaceLanguage(const std::string& lang) {
     return engine::languageFromLocale("");
 }
 
-std::string analyticsKey(const std::string& dataFolder) {
+std::string analyticsKey(engine::Engine& engine) {
     if (const char* k = std::getenv("TAMBOLO_ANALYTICS_KEY"); k && *k) return k;
-    if (dataFolder.empty()) return "";
-    std::ifstream in(dataFolder + "/analytics_key");
-    std::string key;
-    if (in) std::getline(in, key);
+    const engine::StoredText t = engine.storage().read("analytics_key");
+    if (t.state == engine::StoredText::State::Unreadable)
+        engine.console("analytics: cannot read analytics_key (" + t.reason + "); analytics starts with no key");
+    if (t.state != engine::StoredText::State::Stored) return "";
+    std::string key = t.text.substr(0, t.text.find('\n'));
     while (!key.empty() && (key.back() == '\r' || key.back() == ' ' || key.back() == '\t')) key.pop_back();
     return key;
 }

@@ -18,6 +18,9 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostre
 }
 
 namespace {
+// The longest wait or drag a script may ask for: a day of virtual time.
+constexpr double kMaxScriptMs = 24.0 * 60 * 60 * 1000;
+
 bool readNumbers(std::istringstream& in, std::vector<double>& v, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         double d;
@@ -42,6 +45,7 @@ bool ScriptRunner::runLine(const std::string& raw, const std::string& where) {
     auto frame = [&] { engine_.step(); };
     if (cmd == "wait") {
         if (!readNumbers(in, n, 1) || n[0] < 0) return bad("wait wants a time in ms");
+        if (n[0] > kMaxScriptMs) return bad("wait wants at most a day (86400000 ms)");
         engine_.advance(n[0]);
     } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
         if (!readNumbers(in, n, 2)) return bad("wants X Y in canvas units");
@@ -56,6 +60,7 @@ bool ScriptRunner::runLine(const std::string& raw, const std::string& where) {
         frame();
     } else if (cmd == "drag") {
         if (!readNumbers(in, n, 5) || n[4] < 0) return bad("drag wants X1 Y1 X2 Y2 MS");
+        if (n[4] > kMaxScriptMs) return bad("drag wants at most a day (86400000 ms)");
         int frames = std::max(1, int(std::lround(n[4] / engine::kFrameMs)));
         engine_.touchDown(float(n[0]), float(n[1]));
         frame();
@@ -69,7 +74,11 @@ bool ScriptRunner::runLine(const std::string& raw, const std::string& where) {
     } else if (cmd == "screenshot") {
         std::string file, extra;
         if (!(in >> file) || (in >> extra)) return bad("screenshot wants one file name");
-        if (engine_.screenshot(file)) out_ << eventLine(engine_.now(), "screenshot " + file) << std::endl;
+        if (!engine_.screenshot(file)) {
+            err_ << where << ": screenshot " << file << " was not written" << std::endl;
+            return false;
+        }
+        out_ << eventLine(engine_.now(), "screenshot " + file) << std::endl;
     } else if (cmd == "dump") {
         std::string extra;
         if (in >> extra) return bad("dump takes nothing");

@@ -10,8 +10,9 @@
 //   screenshot FILE.png      draws the frame and saves it
 //   dump                     prints one JSON object on a line of its own
 //   quit                     ends the script
-// A line that is not one of these stops the script with a message naming the
-// line (exit code 2).
+// A line that is not one of these, a wait or drag longer than a day, or a
+// screenshot that could not be written stops the script with a message naming
+// the line (exit code 2).
 #pragma once
 
 #include <iosfwd>
@@ -25,9 +26,10 @@ class ScriptRunner {
 public:
     // Installs the engine's event sink, printing to `out`.
     ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& err);
-    // Runs every command; 0 when the script ran to its end or quit, 2 on a bad line.
+    // Runs every command; 0 when the script ran to its end or quit, 2 on a bad
+    // or failed line.
     int run(std::istream& script, const std::string& scriptName);
-    // One line; false on a bad line (reported on `err`).
+    // One line; false on a bad or failed line (reported on `err`).
     bool runLine(const std::string& line, const std::string& where);
     bool finished() const { return quit_; }
 

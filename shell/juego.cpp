@@ -21,17 +21,22 @@ std::string recortar(const std::string& t) {
     return t.substr(a, b - a);
 }
 
-// Digits only (no sign, no point, no exponent). Sets *valor, saturating at a
-// value no entry can reach so that a huge text still compares above any range.
-bool leerDigitos(const std::string& texto, long* valor) {
+// A number: surrounding blanks, an optional minus sign, then decimal digits
+// (leading zeros allowed). Sets *valor, saturating at a value no entry can
+// reach, so that a digit string too long for an integer still lies out of
+// every range (and clamps to its end).
+bool leerNumero(const std::string& texto, long* valor) {
     const std::string t = recortar(texto);
-    if (t.empty()) return false;
+    const bool negativo = !t.empty() && t[0] == '-';
+    const size_t desde = negativo ? 1 : 0;
+    if (t.size() == desde) return false;
     long v = 0;
-    for (char c : t) {
+    for (size_t i = desde; i < t.size(); ++i) {
+        const char c = t[i];
         if (c < '0' || c > '9') return false;
         if (v < 1000000000L) v = v * 10 + (c - '0');
     }
-    *valor = v;
+    *valor = negativo ? -v : v;
     return true;
 }
 
@@ -42,24 +47,37 @@ Juego& juego() { return estado(); }
 engine::Engine& motor() { return *estado().engine; }
 
 void saveFile(const std::string& name, long value) {
+    // An entry that is there but cannot be read may hold progress this run
+    // cannot see: it is never stored over.
+    const engine::StoredText antes = motor().storage().read(name);
+    if (antes.state == engine::StoredText::State::Unreadable) {
+        motor().console("progress: " + name + " cannot be read (" + antes.reason + "); " +
+                        std::to_string(value) + " is not stored over it");
+        return;
+    }
     motor().storage().save(name, std::to_string(value));
 }
 
 std::string loadFile(const std::string& name) { return motor().storage().load(name); }
 
 void _Estadisticas(const std::string& text) {
-    motor().console("ESTADISTICAS --> " + text);
+    motor().print("ESTADISTICAS --> " + text);
     motor().analytics().logEvent(text);
 }
 
-bool esDecimalEnRango(const std::string& texto, long minimo, long maximo) {
+bool esNumero(const std::string& texto) {
     long v = 0;
-    return leerDigitos(texto, &v) && v >= minimo && v <= maximo;
+    return leerNumero(texto, &v);
+}
+
+bool esNumeroEnRango(const std::string& texto, long minimo, long maximo) {
+    long v = 0;
+    return leerNumero(texto, &v) && v >= minimo && v <= maximo;
 }
 
 long aNumero(const std::string& texto, long minimo, long maximo, long siAusente) {
     long v = 0;
-    if (!leerDigitos(texto, &v)) return siAusente;
+    if (!leerNumero(texto, &v)) return siAusente;
     if (v < minimo) return minimo;
     if (v > maximo) return maximo;
     return v;
@@ -72,25 +90,64 @@ void playClick() {
     if (j.sfx_button != engine::kNoId) motor().audio().play(j.sfx_button);
 }
 
+std::vector<std::string> nombresProgreso() {
+    std::vector<std::string> r = {kCurrentLevel, kEstrellasTotales};
+    for (int n = 1; n <= kNiveles; ++n) r.push_back(nombreEstrellasNivel(n));
+    return r;
+}
+
 void inicializarProgreso() {
     Juego& j = juego();
-    // An entry that is missing, or that holds anything but a plain decimal of
-    // its range (damaged, or edited by hand), starts again from 0.
-    auto crear = [](const std::string& nombre, long maximo, std::string* cache) {
-        const std::string t = loadFile(nombre);
-        if (t == "empty" || !esDecimalEnRango(t, 0, maximo)) {
-            cache->assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) there
-            saveFile(nombre, 0);
-        } else {
-            *cache = t;
+    // Only a missing entry is created with 0. One that is there but cannot be
+    // read is left as it is and counts as 0 for this run; one that holds a
+    // number out of its range is kept (its readers clamp it); only a text
+    // that is no number at all is stored over with 0.
+    // True when the entry read cleanly as a number of its range.
+    auto preparar = [](const std::string& nombre, long maximo, std::string* cache) {
+        const engine::StoredText t = motor().storage().read(nombre);
+        switch (t.state) {
+            case engine::StoredText::State::Missing:
+                cache->assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) there
+                saveFile(nombre, 0);
+                return true;
+            case engine::StoredText::State::Unreadable:
+                cache->assign(1, '0');
+                motor().console("progress: cannot read " + nombre + " (" + t.reason +
+                                "); it counts as 0 for this run and is left as it is");
+                return false;
+            case engine::StoredText::State::Stored:
+                if (esNumero(t.text)) {
+                    *cache = t.text;
+                    return esNumeroEnRango(t.text, 0, maximo);
+                }
+                cache->assign(1, '0');
+                saveFile(nombre, 0);
+                motor().console("progress: " + nombre + " held no number; it starts again from 0");
+                return false;
         }
+        return false;
     };
     // The first launch creates every entry: made durable together.
     motor().storage().beginBatch();
-    crear(kCurrentLevel, kNiveles, &j.currentLevel);
-    crear(kEstrellasTotales, 3 * kNiveles, &j.estrellastotales_st);
-    for (int n = 1; n <= kNiveles; ++n) crear(nombreEstrellasNivel(n), 3, &j.estrellasnivel_st[n]);
+    preparar(kCurrentLevel, kNiveles, &j.currentLevel);
+    bool todasLimpias = preparar(kEstrellasTotales, 3 * kNiveles, &j.estrellastotales_st);
+    for (int n = 1; n <= kNiveles; ++n)
+        todasLimpias = preparar(nombreEstrellasNivel(n), 3, &j.estrellasnivel_st[n]) && todasLimpias;
     motor().storage().endBatch();
+
+    // The total is the one entry the game can rebuild: a win stores a level's
+    // stars and then the total, and a crash between the two leaves the total
+    // short. It only ever rises, so a total above the sum is left alone.
+    if (!todasLimpias) return;
+    long suma = 0;
+    for (int n = 1; n <= kNiveles; ++n) suma += aNumero(j.estrellasnivel_st[n], 0, 3);
+    const long total = aNumero(j.estrellastotales_st, 0, 3 * kNiveles);
+    if (total < suma) {
+        motor().console("progress: " + std::string(kEstrellasTotales) + " held " + std::to_string(total) +
+                        ", below the sum of the level stars; it is set to " + std::to_string(suma));
+        saveFile(kEstrellasTotales, suma);
+        j.estrellastotales_st = std::to_string(suma);
+    }
 }
 
 void reglaProgreso(int nivel) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "levels/nombres.h"
@@ -41,17 +42,21 @@ struct Juego {
 Juego& juego();
 engine::Engine& motor();
 
-// The save/load pair: store a whole number's text; read the text, or "empty".
+// The save/load pair: store a whole number's text (never over an entry that
+// is there but cannot be read: a console line says so); read the text, or
+// "empty" (also for an entry that cannot be read, which counts as 0).
 void saveFile(const std::string& name, long value);
 std::string loadFile(const std::string& name);
 
 // Logs one analytics event and writes "ESTADISTICAS --> <text>" to the console.
 void _Estadisticas(const std::string& text);
 
-// Stored texts are never trusted as numbers: a text that is not a plain
-// decimal within [minimo, maximo] (or "empty") reads as `siAusente`, and a
-// plain decimal is clamped to the range.
-bool esDecimalEnRango(const std::string& texto, long minimo, long maximo);
+// Stored texts are never trusted as numbers. A number is surrounding blanks,
+// an optional minus sign and decimal digits (leading zeros allowed); a digit
+// string too long for an integer lies out of every range. A text that is no
+// number (or "empty") reads as `siAusente`; a number is clamped to the range.
+bool esNumero(const std::string& texto);
+bool esNumeroEnRango(const std::string& texto, long minimo, long maximo);
 long aNumero(const std::string& texto, long minimo, long maximo, long siAusente = 0);
 
 // The interface language picks the texts: exactly "es" is Spanish, anything
@@ -76,9 +81,17 @@ bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total);
 // Cancels every pending timer and transition noted in the stash, then empties it.
 void vaciarStash();
 
-// Creates, for each of the 42 progress entries in order, the entries that are
-// missing (or hold anything but a plain decimal within their range) with 0, and
-// fills the caches. Runs at every launch before the title.
+// The 42 progress entries in their order: currentLevel.txt, the total, then
+// the stars of levels 1 to 40.
+std::vector<std::string> nombresProgreso();
+
+// Makes the 42 progress entries ready, in order, and fills the caches: a
+// missing entry is created with 0; one that cannot be read is left on disk and
+// counts as 0; a number out of range is kept (readers clamp it); a text that is
+// no number is stored over with 0. Then, when the total and every star entry
+// hold numbers of their ranges and the total is below the stars' sum, the sum
+// is stored as the total. Each repair and each unreadable entry is a console
+// line. Runs at every launch before the title.
 void inicializarProgreso();
 
 // Registers every scene: the shell's, then the levels' (registrarNiveles).

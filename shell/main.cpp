@@ -73,6 +73,7 @@ void iniciarJuego(engine::Engine& engine, const std::string& analyticsKey) {
     Juego& j = juego();
     j = Juego{};
     j.engine = &engine;
+    engine.storage().showInDump(nombresProgreso());
     // The status bar: a desktop window has none, and the mobile backends keep
     // it hidden for the whole run.
     // The key belongs to the store edition the device offers; with no store

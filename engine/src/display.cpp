@@ -194,6 +194,12 @@ Id Engine::Impl::acquireTexture(const std::string& file) {
         engine.console("image not found: " + file + " (" + path + ")");
         return kNoId;
     }
+    if (read == HeaderResult::TooLarge) {
+        engine.console("image too large: " + file + " (" + path + ": " + std::to_string(header.width) + " x " +
+                       std::to_string(header.height) + ", the most is " + std::to_string(kMaxPictureSide) + " x " +
+                       std::to_string(kMaxPictureSide) + ")");
+        return kNoId;
+    }
     if (read == HeaderResult::Ok && header.fastPath) {
         // Size now, pixels from the workers: in the window at once, as a
         // frame is drawn soon; headless only when a drawing needs them.
@@ -206,7 +212,7 @@ Id Engine::Impl::acquireTexture(const std::string& file) {
         // Any other picture SDL_image reads here and now.
         SDL_Surface* s = IMG_Load(path.c_str());
         if (!s) {
-            engine.console("image not found: " + file + " (" + path + ")");
+            engine.console("image damaged: " + file + " (" + path + ": " + IMG_GetError() + ")");
             return kNoId;
         }
         rec.texture = renderer ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
@@ -237,7 +243,7 @@ SDL_Texture* Engine::Impl::readyTexture(Id id, bool wait) {
         std::string error;
         std::shared_ptr<const DecodedImage> image = images->wait(job, error);
         if (!image) {
-            engine.console("image not readable: " + t.file + " (" + engine.assetPath(t.file) + ": " + error + ")");
+            engine.console("image damaged: " + t.file + " (" + engine.assetPath(t.file) + ": " + error + ")");
         } else if (renderer) {
             t.texture = textureFromPixels(renderer, *image, !config.headless);
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);

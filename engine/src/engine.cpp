@@ -4,14 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "internal.h"
 #include "scene_impl.h"
@@ -343,10 +339,17 @@ void Engine::emitEvent(const std::string& line) {
 }
 
 void Engine::console(const std::string& line) {
-    if (impl_->sink)
+    if (impl_->sink) impl_->sink(impl_->nowMs, "console: " + line);
+    if (!impl_->sink || !impl_->config.headless) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void Engine::print(const std::string& line) {
+    if (impl_->sink) {
         impl_->sink(impl_->nowMs, "console: " + line);
-    else
-        std::fprintf(stderr, "%s\n", line.c_str());
+    } else {
+        std::fprintf(stdout, "%s\n", line.c_str());
+        std::fflush(stdout);
+    }
 }
 
 std::string Engine::assetPath(const std::string& file) const {
@@ -379,11 +382,6 @@ const char* kindName(NodeKind k) {
         case NodeKind::Sprite: return "sprite";
     }
     return "group";
-}
-
-// Files the store dump must never show: the analytics log and its key.
-bool hiddenFromDump(const std::string& name) {
-    return name.empty() || name[0] == '.' || name == "analytics.log" || name == "analytics_key";
 }
 
 }  // namespace
@@ -427,39 +425,12 @@ std::string Engine::dumpJson() const {
     std::vector<std::pair<std::string, std::string>> fields;
     for (const Subsystem* s : m.subsystems)
         if (s) s->dumpFields(fields);
-    bool haveChannels = false, haveStore = false;
+    bool haveChannels = false;
     for (auto& [k, v] : fields) {
         haveChannels |= k == "channels";
-        haveStore |= k == "store";
         out += "," + jsonString(k) + ":" + v;
     }
     if (!haveChannels) out += ",\"channels\":[]";
-    if (!haveStore) {
-        // The store's entries, read back from the data folder.
-        std::vector<std::string> names;
-        std::string folder = m.storage.folder();
-        if (!folder.empty()) {
-            if (DIR* d = opendir(folder.c_str())) {
-                while (dirent* e = readdir(d)) {
-                    std::string name = e->d_name;
-                    if (hiddenFromDump(name)) continue;
-                    struct stat st {};
-                    std::string path = folder + "/" + name;
-                    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size < 65536) names.push_back(name);
-                }
-                closedir(d);
-            }
-        }
-        std::sort(names.begin(), names.end());
-        out += ",\"store\":{";
-        for (size_t i = 0; i < names.size(); ++i) {
-            std::ifstream in(folder + "/" + names[i], std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            out += (i ? "," : "") + jsonString(names[i]) + ":" + jsonString(ss.str());
-        }
-        out += "}";
-    }
     return out + "}";
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -32,9 +33,6 @@ struct File {
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 };
-
-// Pictures wider or taller than this are left to SDL_image.
-constexpr std::uint32_t kMaxSide = 16384;
 
 // libpng reports errors by calling back and jumping out of the decode.
 struct PngErrors {
@@ -74,7 +72,7 @@ PixelBuffer::~PixelBuffer() {
 HeaderResult readPngHeader(const std::string& path, PngHeader& out) {
     out = PngHeader{};
     File file(path);
-    if (!file.f) return HeaderResult::Missing;
+    if (!file.f) return errno == ENOENT || errno == ENOTDIR ? HeaderResult::Missing : HeaderResult::NotPng;
     struct stat st {};
     if (fstat(fileno(file.f), &st) != 0 || !S_ISREG(st.st_mode)) return HeaderResult::NotPng;
     out.fileSize = st.st_size;
@@ -89,9 +87,10 @@ HeaderResult readPngHeader(const std::string& path, PngHeader& out) {
     const unsigned char* ihdr = head + 16;
     const std::uint32_t w = bigEndian32(ihdr), h = bigEndian32(ihdr + 4);
     const int depth = ihdr[8], colour = ihdr[9], compression = ihdr[10], filter = ihdr[11], interlace = ihdr[12];
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return HeaderResult::NotPng;
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return HeaderResult::NotPng;
     out.width = int(w);
     out.height = int(h);
+    if (w > std::uint32_t(kMaxPictureSide) || h > std::uint32_t(kMaxPictureSide)) return HeaderResult::TooLarge;
     out.channels = colour == 6 ? 4 : colour == 2 ? 3 : 0;
     out.fastPath = depth == 8 && out.channels > 0 && compression == 0 && filter == 0 && interlace == 0;
     // The chunks before the pixel data: an RGB picture with a transparent

@@ -90,10 +90,16 @@ struct PngHeader {
     std::uint32_t firstDataCrc = 0;
 };
 
-enum class HeaderResult { Ok, Missing, NotPng };
+// The largest picture side the engine decodes (well above the pack's largest,
+// 2048): a bigger one is refused by its header, before any pixel is decoded.
+inline constexpr int kMaxPictureSide = 4096;
+
+enum class HeaderResult { Ok, Missing, NotPng, TooLarge };
 // Reads the signature and the chunks before the pixel data (a few hundred
-// bytes). Missing: the file cannot be opened; NotPng: no PNG signature or a
-// damaged header (the caller hands it to SDL_image, which reports it).
+// bytes). Missing: nothing has that name; NotPng: it cannot be opened, has no
+// PNG signature or a damaged header (the caller hands it to SDL_image, which
+// says why); TooLarge: a PNG wider or taller than kMaxPictureSide (its size is
+// in `out`).
 HeaderResult readPngHeader(const std::string& path, PngHeader& out);
 
 // Decodes a fast-path PNG on the calling thread; the header must still match

@@ -4,7 +4,6 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace engine {
@@ -19,9 +18,13 @@ struct PngErrorText {
     png_longjmp(png, 1);
 }
 void onWarning(png_structp, png_const_charp) {}
+void onWrite(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+void onFlush(png_structp) {}
 
 // The libpng part. Plain locals only: libpng's errors jump back into this frame.
-bool encode(std::FILE* f, SDL_Surface* s, std::vector<png_byte>& row, std::string& error) {
+bool encode(std::string* out, SDL_Surface* s, std::vector<png_byte>& row, std::string& error) {
     PngErrorText text{&error};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &text, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -34,7 +37,7 @@ bool encode(std::FILE* f, SDL_Surface* s, std::vector<png_byte>& row, std::strin
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, f);
+    png_set_write_fn(png, out, onWrite, onFlush);
     png_set_compression_level(png, 1);
     png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
@@ -59,25 +62,16 @@ bool encode(std::FILE* f, SDL_Surface* s, std::vector<png_byte>& row, std::strin
 
 }  // namespace
 
-bool savePngFast(SDL_Surface* surface, const std::string& path, std::string& error) {
+bool encodePngFast(SDL_Surface* surface, std::string& out, std::string& error) {
     if (!surface || surface->format->BytesPerPixel != 4 || surface->format->BitsPerPixel < 24) {
         error = "not a 32-bit picture";
         return false;
     }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot create the file";
-        return false;
-    }
+    out.clear();
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     std::vector<png_byte> row(size_t(surface->w) * 3);
-    bool ok = encode(f, surface, row, error);
+    const bool ok = encode(&out, surface, row, error);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (std::fclose(f) != 0 && ok) {
-        error = "cannot write the file";
-        ok = false;
-    }
-    if (!ok) std::remove(path.c_str());
     return ok;
 }
 

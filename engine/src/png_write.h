@@ -9,8 +9,8 @@ struct SDL_Surface;
 
 namespace engine {
 
-// Writes a 32-bit RGB888 surface as an 8-bit RGB PNG. False, with `error`
-// set, when the file cannot be written.
-bool savePngFast(SDL_Surface* surface, const std::string& path, std::string& error);
+// Encodes a 32-bit RGB888 surface as an 8-bit RGB PNG into `out`. False,
+// with `error` set, when it cannot.
+bool encodePngFast(SDL_Surface* surface, std::string& out, std::string& error);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "internal.h"
+#include "media/files.h"
 #include "png_write.h"
 
 namespace engine {
@@ -151,8 +152,11 @@ bool Engine::Impl::savePng(const std::string& file) {
         if (shot) SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch);
         SDL_SetRenderTarget(renderer, nullptr);
     }
-    std::string error = shot ? "" : SDL_GetError();
-    bool ok = shot && savePngFast(shot, file, error);
+    // Encoded in memory, then written with every write and the close
+    // checked: a full disk is a failure, never a truncated file reported as saved.
+    std::string png, error = shot ? "" : SDL_GetError();
+    bool ok = shot && encodePngFast(shot, png, error);
+    if (ok && !media::writeWholeFile(file, png, &error)) ok = false;
     if (!ok) engine.console("screenshot failed: " + file + " (" + error + ")");
     if (own && shot) SDL_FreeSurface(shot);
     return ok;

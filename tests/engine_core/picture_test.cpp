@@ -182,18 +182,43 @@ TEST_F(Pictures_, DamagedPixelDataIsReportedNamingTheFileAndDrawsNothing) {
     EXPECT_FLOAT_EQ(broken.width(), 64);
     EXPECT_FLOAT_EQ(broken.height(), 48);
     EXPECT_EQ(shotPixels({{10, 10}, {110, 10}}), (std::vector<unsigned>{0x000000u, 0xff0000u}));
-    EXPECT_EQ(printedCount("console: image not readable: rota.png"), 1u);
+    EXPECT_EQ(printedCount("console: image damaged: rota.png (" + path + ": "), 1u);
     EXPECT_FALSE(printed("image not found"));
 }
 
-TEST_F(Pictures_, MissingOrUnreadableFilesAreReportedAtOnce) {
+// A missing picture, a damaged one and one too large to decode: each is one
+// line at once that says which, and draws nothing. A picture too large is
+// refused by its header: no pixel of it is ever decoded.
+TEST_F(Pictures_, MissingDamagedOrTooLargeFilesAreReportedAtOnce) {
     std::ofstream(dir + "/texto.png") << "not a picture at all";
-    Node missing = e().display().newImage(stage(), "no_esta.png");
-    Node junk = e().display().newImage(stage(), "texto.png");
-    EXPECT_TRUE(printed("console: image not found: no_esta.png"));
-    EXPECT_TRUE(printed("console: image not found: texto.png"));
-    EXPECT_FLOAT_EQ(missing.width(), 0);
-    EXPECT_FLOAT_EQ(junk.width(), 0);
+    // Real PNGs whose header then claims a size beyond the bound.
+    auto conTamano = [&](const std::string& name, unsigned w, unsigned h) {
+        writePattern(dir + "/" + name, 8, 8, SDL_PIXELFORMAT_RGBA32);
+        std::string data = bytesOf(dir + "/" + name);
+        for (int i = 0; i < 4; ++i) {
+            data[16 + i] = char((w >> (24 - 8 * i)) & 0xff);
+            data[20 + i] = char((h >> (24 - 8 * i)) & 0xff);
+        }
+        std::ofstream(dir + "/" + name, std::ios::binary) << data;
+    };
+    conTamano("enorme.png", 16384, 16384);
+    conTamano("ancha.png", 4097, 8);
+    struct Case {
+        std::string file, says;
+    } cases[] = {
+        {"no_esta.png", "console: image not found: no_esta.png (" + dir + "/no_esta.png)"},
+        {"texto.png", "console: image damaged: texto.png (" + dir + "/texto.png: "},
+        {"enorme.png", "console: image too large: enorme.png (" + dir +
+                           "/enorme.png: 16384 x 16384, the most is 4096 x 4096)"},
+        {"ancha.png", "console: image too large: ancha.png (" + dir + "/ancha.png: 4097 x 8, the most is 4096 x 4096)"},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        Node n = e().display().newImage(stage(), c.file);
+        EXPECT_EQ(lines.size(), 1u) << c.file;
+        EXPECT_TRUE(printed(c.says)) << (lines.empty() ? "nothing printed" : lines[0]);
+        EXPECT_FLOAT_EQ(n.width(), 0) << c.file;
+    }
     EXPECT_TRUE(e().screenshot(dir + "/shot.png"));
 }
 

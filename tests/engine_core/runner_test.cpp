@@ -1,8 +1,13 @@
 // The headless runner in-process: a two-scene demo played by a script.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "harness.h"
+#include "options.h"
 #include "runner.h"
 
 using namespace engine;
@@ -53,6 +58,7 @@ TEST_F(Runner, PlaysAScriptAndReportsEventsAndTheDump) {
     e().scenes().registerScene("portada", [](Engine& en) { return std::make_unique<Portada>(en); });
     e().scenes().registerScene("segunda", [](Engine& en) { return std::make_unique<Segunda>(en); });
     e().scenes().gotoScene("portada", SceneChange{SceneChange::Effect::None, 0});
+    e().storage().showInDump({"visto.txt"});
     std::ostringstream out, err;
     tambolo::app::ScriptRunner runner(e(), out, err);
     std::istringstream script(
@@ -77,13 +83,48 @@ TEST_F(Runner, PlaysAScriptAndReportsEventsAndTheDump) {
     EXPECT_NE(text.find(" screenshot " + dir + "/final.png"), std::string::npos) << text;
 }
 
-TEST_F(Runner, ABadLineStopsTheScriptNamingIt) {
+// A bad or failed line stops the script there, naming the line; what follows
+// never runs and the exit status is not 0.
+TEST_F(Runner, ABadOrFailedLineStopsTheScriptNamingIt) {
+    struct Case {
+        std::string line, says;
+    } cases[] = {
+        {"tap 5", "wants X Y"},
+        {"frobnicate 1", "unknown command"},
+        {"wait -1", "wait wants a time"},
+        {"wait nan", "wait wants a time"},
+        {"wait 86400001", "at most a day"},
+        {"drag 1 2 3 4 1e11", "at most a day"},
+        {"drag 1 2 3 4", "drag wants"},
+        {"dump now", "dump takes nothing"},
+        {"screenshot", "one file name"},
+        {"screenshot /dev/full", "screenshot /dev/full was not written"},
+        {"screenshot " + dir + "/no/such/folder/x.png", "was not written"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        std::ostringstream out, err;
+        tambolo::app::ScriptRunner runner(e(), out, err);
+        std::istringstream script("wait 10\n" + c.line + "\nwait 1000\n");
+        EXPECT_EQ(runner.run(script, "malo.txt"), 2) << c.line;
+        EXPECT_NE(err.str().find("malo.txt:2: "), std::string::npos) << c.line << ": " << err.str();
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << c.line << ": " << err.str();
+        std::istringstream printedLines(out.str());
+        for (std::string l; std::getline(printedLines, l);)
+            if (!l.empty()) {
+                EXPECT_NE(l.find(" screenshot "), l.find_first_not_of("0123456789")) << "reported as written: " << l;
+            }
+        EXPECT_LT(e().now(), 100) << c.line;
+    }
+}
+
+// The longest wait a script may ask for runs.
+TEST_F(Runner, ADayOfWaitingIsAllowed) {
     std::ostringstream out, err;
     tambolo::app::ScriptRunner runner(e(), out, err);
-    std::istringstream script("wait 10\ntap 5\nwait 1000\n");
-    EXPECT_EQ(runner.run(script, "malo.txt"), 2);
-    EXPECT_NE(err.str().find("malo.txt:2"), std::string::npos) << err.str();
-    EXPECT_LT(e().now(), 100);
+    std::istringstream script("wait 86400000\n");
+    EXPECT_EQ(runner.run(script, "largo"), 0) << err.str();
+    EXPECT_GE(e().now(), 86400000);
 }
 
 TEST_F(Runner, DragMovesEveryFrame) {
@@ -113,10 +154,128 @@ TEST_F(Runner, DumpStaysValidWithADamagedStoreEntryAndHidesTheAnalyticsKey) {
         std::ofstream key(dataDir + "/analytics_key");
         key << "SECRET-KEY";
     }
+    e().storage().showInDump({"currentLevel.txt"});
     std::string dump = e().dumpJson();
     EXPECT_NE(dump.find("\"currentLevel.txt\":\"\\u0001\\ufffd\\ufffd\\\"\\\\ 7\""), std::string::npos) << dump;
     EXPECT_EQ(dump.find("SECRET"), std::string::npos);
     for (unsigned char c : dump) EXPECT_LT(c, 0x80) << "only escaped text in this dump";
+}
+
+// The dump shows the listed entries by name and nothing else of the folder:
+// a link is followed only to another listed entry of the same folder.
+TEST_F(Runner, DumpShowsOnlyListedEntriesAndFollowsNoLinkOutOfThem) {
+    const std::string d = dataDir + "/";
+    {
+        std::ofstream(d + "analytics_key") << "SECRET-KEY";
+        std::ofstream(d + "b.txt") << "2";
+        std::ofstream(d + "otro.txt") << "9";
+    }
+    std::filesystem::create_directory(d + "sub");
+    std::ofstream(d + "sub/c.txt") << "3";
+    struct Link {
+        const char* name;
+        std::string target;
+    } links[] = {
+        {"a.txt", "analytics_key"},        // a listed name pointing at the key
+        {"k.txt", "analytics_key"},        // an unlisted name
+        {"c.txt", d + "sub/c.txt"},        // out of the folder
+        {"e.txt", "b.txt"},                // to a listed entry: shown
+        {"f.txt", "e.txt"},                // through two links to a listed entry
+        {"g.txt", "otro.txt"},             // to an unlisted file
+    };
+    for (const Link& l : links) ASSERT_EQ(::symlink(l.target.c_str(), (d + l.name).c_str()), 0) << l.name;
+    e().storage().showInDump({"a.txt", "b.txt", "c.txt", "e.txt", "f.txt", "g.txt", "missing.txt"});
+    const std::string dump = e().dumpJson();
+    const std::string store = dump.substr(dump.find("\"store\":"));
+    EXPECT_EQ(store, "\"store\":{\"b.txt\":\"2\",\"e.txt\":\"2\",\"f.txt\":\"2\"}}");
+    EXPECT_EQ(dump.find("SECRET"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The key file is read without blocking: a FIFO in its place is no key and a
+// console line, and start-up goes on.
+TEST_F(Runner, AnAnalyticsKeyThatIsNoFileIsNoKeyAndALine) {
+    ::unsetenv("TAMBOLO_ANALYTICS_KEY");
+    ASSERT_EQ(::mkfifo((dataDir + "/analytics_key").c_str(), 0644), 0);
+    EXPECT_EQ(tambolo::app::analyticsKey(e()), "");
+    EXPECT_TRUE(printed("analytics: cannot read analytics_key (a FIFO, not a file)"));
+    std::filesystem::remove(dataDir + "/analytics_key");
+    std::ofstream(dataDir + "/analytics_key") << "KEY-1\r\nmore\n";
+    EXPECT_EQ(tambolo::app::analyticsKey(e()), "KEY-1");
+}
+
+}  // namespace
+
+namespace {
+
+// With no event sink (the window without --events), the game's own console
+// lines go to standard output and errors to standard error; with a sink (the
+// headless runner) both are its "console: " lines and nothing else is printed.
+TEST(ConsoleLines, GameLinesOnStandardOutputErrorsOnStandardError) {
+    engine::EngineConfig c;
+    c.headless = true;
+    c.dataDir = enginetest::scratchDir("console_lines_data");
+    engine::Engine e(c);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    e.print("ESTADISTICAS --> ir a nivel 05");
+    e.console("image not found: x.png");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "ESTADISTICAS --> ir a nivel 05\n");
+    EXPECT_EQ(err, "image not found: x.png\n");
+
+    std::vector<std::string> sunk;
+    e.setEventSink([&](double, const std::string& l) { sunk.push_back(l); });
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    e.print("ESTADISTICAS --> ir a nivel 05");
+    e.console("image not found: x.png");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(sunk, (std::vector<std::string>{"console: ESTADISTICAS --> ir a nivel 05",
+                                               "console: image not found: x.png"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Which starts of the window are refused, and which driver SDL chose decides:
+// one a person cannot see is no display, unless the user asked for it by name.
+TEST(DisplayCheck, ADriverThatShowsNothingIsNoDisplayUnlessAskedFor) {
+    struct Case {
+        const char* requested;
+        bool started;
+        const char* driver;
+        int displays;
+        std::string says;  // "" = the window opens
+    } cases[] = {
+        {nullptr, true, "x11", 1, ""},
+        {nullptr, true, "wayland", 2, ""},
+        {nullptr, true, "offscreen", 1, "fell back to its \"offscreen\" video driver"},
+        {nullptr, true, "dummy", 1, "fell back to its \"dummy\" video driver"},
+        {"", true, "offscreen", 1, "fell back to its \"offscreen\""},
+        {nullptr, true, "kmsdrm", 0, "the \"kmsdrm\" video driver has no display"},
+        {nullptr, false, nullptr, 0, "no display (x11 not available)"},
+        {"x11", false, nullptr, 0, "no display (x11 not available)"},
+        {"offscreen", true, "offscreen", 1, ""},
+        {"dummy", true, "dummy", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string got =
+            tambolo::app::displayProblem(c.requested, c.started, c.driver, c.displays, "x11 not available");
+        if (c.says.empty()) {
+            EXPECT_EQ(got, "") << (c.driver ? c.driver : "none");
+        } else {
+            EXPECT_EQ(got.rfind("cannot open a window: ", 0), 0u) << got;
+            EXPECT_NE(got.find(c.says), std::string::npos) << got;
+            EXPECT_NE(got.find("--headless --script"), std::string::npos) << got;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Analytics (a local log with the virtual time, the key kept secret) and the
 // device's language from a locale.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -47,6 +48,20 @@ TEST(Analytics, AnEmptyKeyChangesNothingForTheGame) {
     eng.analytics().logEvent("ir a nivel 01");
     EXPECT_EQ(fixtures::readText(dir.file("analytics.log")), "0\tir a nivel 01\n");
     EXPECT_NE(std::find(events.begin(), events.end(), "analytics ir a nivel 01"), events.end());
+}
+
+// A FIFO in the log's place never blocks the game: the event still goes out,
+// and one console line says the log cannot be written.
+TEST(Analytics, ALogThatIsNoFileFailsAtOnce) {
+    fixtures::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("analytics.log").c_str(), 0644), 0);
+    engine::Engine eng(headlessIn(dir.path()));
+    std::vector<std::string> events;
+    eng.setEventSink([&](double, const std::string& l) { events.push_back(l); });
+    eng.analytics().logEvent("ir a nivel 01");
+    eng.analytics().logEvent("ir a nivel 02");
+    EXPECT_EQ(events, (std::vector<std::string>{"console: analytics: cannot write analytics.log in " + dir.path(),
+                                                "analytics ir a nivel 01", "analytics ir a nivel 02"}));
 }
 
 TEST(Device, LanguageFromLocale) {

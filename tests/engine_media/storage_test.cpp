@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -150,6 +151,41 @@ TEST_F(StorageTest, AnUnreadableEntryReadsEmpty) {
     // A dangling link: the name exists but nothing can be read through it.
     ASSERT_EQ(::symlink(dir.file("nowhere").c_str(), dir.file("currentLevel.txt").c_str()), 0);
     EXPECT_EQ(eng->storage().load("currentLevel.txt"), "empty");
+}
+
+// What is under a name: a text, nothing, or something that cannot be read
+// and says why. None of these blocks, a FIFO with no writer included.
+TEST_F(StorageTest, ReadTellsMissingFromUnreadable) {
+    using State = engine::StoredText::State;
+    fixtures::writeText(dir.file("texto.txt"), "7\n");
+    ASSERT_EQ(::mkfifo(dir.file("fifo.txt").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.file("carpeta.txt"));
+    ASSERT_EQ(::symlink("nada.txt", dir.file("roto.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("texto.txt", dir.file("enlace.txt").c_str()), 0);
+    fixtures::writeText(dir.file("sinpermiso.txt"), "3");
+    const std::string sinPermiso = dir.file("sinpermiso.txt");
+    engine::media::setReadFailureHook([&](const std::string& p) { return p == sinPermiso ? EACCES : 0; });
+    struct Case {
+        std::string name;
+        State state;
+        std::string text, reason;
+    } cases[] = {
+        {"texto.txt", State::Stored, "7\n", ""},
+        {"enlace.txt", State::Stored, "7\n", ""},
+        {"falta.txt", State::Missing, "", ""},
+        {"fifo.txt", State::Unreadable, "", "a FIFO, not a file"},
+        {"carpeta.txt", State::Unreadable, "", "a folder, not a file"},
+        {"roto.txt", State::Unreadable, "", "a link to nothing"},
+        {"sinpermiso.txt", State::Unreadable, "", "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        const engine::StoredText t = eng->storage().read(c.name);
+        EXPECT_EQ(t.state, c.state) << c.name;
+        EXPECT_EQ(t.text, c.text) << c.name;
+        EXPECT_EQ(t.reason, c.reason) << c.name;
+        EXPECT_EQ(eng->storage().load(c.name), c.state == State::Stored ? c.text : "empty") << c.name;
+    }
+    engine::media::setReadFailureHook(nullptr);
 }
 
 TEST(AtomicWrite, ReplacesInOneStepAndNeverRemovesTheOldFileFirst) {

@@ -30,7 +30,7 @@ Partida::Partida(Opciones o) {
     engine::EngineConfig c;
     c.headless = true;
     c.assetDir = activos;
-    c.dataDir = carpeta + "/datos";
+    c.dataDir = o.datos.empty() ? carpeta + "/datos" : o.datos;
     fs::create_directories(c.dataDir);
     c.device.language = o.idioma;
     engine_ = std::make_unique<engine::Engine>(c);

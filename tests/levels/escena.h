@@ -28,6 +28,7 @@ struct Opciones {
     std::string idioma = "en";
     std::vector<std::pair<std::string, std::string>> almacen;  // written before launch
     std::vector<std::string> sinArchivos;  // pack files left out (a stand-in pack of links)
+    std::string datos;  // a data folder of the test's own, kept afterwards ("" = a fresh one)
 };
 
 class Partida {

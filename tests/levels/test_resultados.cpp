@@ -1,7 +1,14 @@
 // Listening budget, points, stars, the progress rules and the unlock notice.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
 #include "jugadas.h"
+#include "media/files.h"
 #include "shell/juego.h"
 
 using nivel::Partida;
@@ -103,6 +110,44 @@ TEST(Progreso, WrittenOnlyWhenItRises) {
         EXPECT_EQ(p.cuenta("store currentLevel.txt"), c.escribeProgreso ? 1 : 0);
         EXPECT_EQ(tambolo::juego().currentLevel, c.progresoDespues);
     }
+}
+
+// A win stores the level's stars, then the total: a crash between the two
+// saves leaves the total short, and the next launch mends it, so the musician
+// the total brings comes on stage.
+TEST(Progreso, AKillBetweenTheStarsAndTheTotalIsMendedAtTheNextLaunch) {
+    char plantilla[] = "/tmp/tambolo_kill_XXXXXX";
+    const std::string datos = mkdtemp(plantilla);
+    nivel::Opciones o;
+    o.datos = datos;
+    o.almacen = {{"estrellasnivel01_st.txt", "2"}, {"estrellastotales_st.txt", "2"}};
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        Partida p(o);
+        engine::media::setBeforeRenameHook([](const std::string& temp) {
+            if (temp.find("estrellastotales_st.txt") != std::string::npos) ::kill(::getpid(), SIGKILL);
+        });
+        p.entrar(2);
+        nivel::ganar(p, 1000);
+        _exit(0);  // not reached: the total's save kills it
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFSIGNALED(estado)) << "the kill came between the two saves";
+
+    nivel::Opciones otra;
+    otra.datos = datos;
+    Partida p(otra);  // the next launch
+    EXPECT_EQ(p.almacen("estrellasnivel02_st.txt"), "3");
+    EXPECT_EQ(p.almacen("estrellastotales_st.txt"), "5");
+    EXPECT_EQ(tambolo::juego().estrellastotales_st, "5");
+    EXPECT_EQ(p.cuenta("console: progress: estrellastotales_st.txt held 2, below the sum of the level stars; "
+                       "it is set to 5"),
+              1);
+    p.entrar(1);
+    EXPECT_TRUE(p.nodo("viola").valid()) << "the total's musician stands on stage";
+    std::filesystem::remove_all(datos);
 }
 
 TEST(Aviso, NewMusicianAnnouncedWhenTheTotalCrossesItsThreshold) {

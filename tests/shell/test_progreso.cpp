@@ -2,12 +2,29 @@
 // a level applies at a win.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "media/files.h"
 #include "partida.h"
 
 using prueba::Partida;
 using tambolo::juego;
 
 namespace {
+
+std::string leer(const std::string& ruta) {
+    std::ifstream in(ruta, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 std::vector<std::string> los42() {
     std::vector<std::string> r = {"currentLevel.txt", "estrellastotales_st.txt"};
@@ -54,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoArranque{"vacio", {}},
                       CasoArranque{"parcial",
                                    {{"currentLevel.txt", "3"},
+                                    {"estrellastotales_st.txt", "3"},
                                     {"estrellasnivel02_st.txt", "2"},
                                     {"estrellasnivel40_st.txt", "1"}}},
                       CasoArranque{"lleno", lleno()}),
@@ -73,34 +91,150 @@ TEST(Arranque, ElMarcadorEmpiezaDeNuevoYLasEntradasSeConservan) {
     EXPECT_EQ(juego().currentLevel, "7");
 }
 
-// Entries damaged or edited by hand: anything but a plain decimal of the
-// entry's range is stored over with 0; a valid text is kept as it is.
+// A damaged store at launch: what stays on disk, the number the game goes on
+// with, and the console line. Only a missing entry is created; one that is
+// there but cannot be read is left alone and counts as 0; a number out of
+// range is kept (its readers clamp it); only a text that is no number is
+// stored over with 0; a total below the stars' sum is raised to it.
 struct CasoDanado {
-    std::string entrada, texto, tras;
+    const char* nombre;
+    std::vector<std::pair<std::string, std::string>> almacen;  // before launch
+    std::string entrada;        // the entry looked at
+    std::function<void(const std::string& ruta)> danar;  // what is done to it on disk
+    std::string enDisco;        // its text after launch ("" when it is no file)
+    long usa;                   // the number the game goes on with
+    std::string linea;          // part of the console line ("" for none)
 };
 
-TEST(EntradasDanadas, SeRehacenConCeroAlArrancar) {
-    const std::vector<CasoDanado> casos = {
-        {"currentLevel.txt", "abc", "0"},
-        {"estrellastotales_st.txt", "121", "0"},
-        {"estrellasnivel01_st.txt", "-1", "0"},
-        {"estrellasnivel02_st.txt", "4", "0"},
-        {"estrellasnivel03_st.txt", "2.5", "0"},
-        {"estrellasnivel04_st.txt", "", "0"},
-        {"estrellasnivel05_st.txt", "99999999999999999999999", "0"},
-        {"estrellasnivel06_st.txt", "2\n", "2\n"},
-        {"estrellasnivel07_st.txt", "3", "3"},
-        {"estrellasnivel08_st.txt", "1e1", "0"},
+[[maybe_unused]] std::ostream& operator<<(std::ostream& o, const CasoDanado& c) { return o << c.nombre; }
+
+const std::vector<CasoDanado>& casosDanados() {
+    static const std::vector<CasoDanado> casos = {
+        {"falta", {{"currentLevel.txt", "5"}}, "currentLevel.txt",
+         [](const std::string& r) { std::filesystem::remove(r); }, "0", 0, ""},
+        {"ilegible", {{"currentLevel.txt", "12"}}, "currentLevel.txt",
+         [](const std::string& r) {
+             engine::media::setReadFailureHook([r](const std::string& p) { return p == r ? EACCES : 0; });
+         },
+         "12", 0, "cannot read currentLevel.txt (Permission denied); it counts as 0 for this run"},
+        {"fifo", {}, "estrellasnivel03_st.txt", [](const std::string& r) { ::mkfifo(r.c_str(), 0644); }, "", 0,
+         "cannot read estrellasnivel03_st.txt (a FIFO, not a file)"},
+        {"carpeta", {}, "estrellasnivel04_st.txt",
+         [](const std::string& r) { std::filesystem::create_directory(r); }, "", 0,
+         "cannot read estrellasnivel04_st.txt (a folder, not a file)"},
+        {"enlaceRoto", {}, "estrellasnivel06_st.txt",
+         [](const std::string& r) { ::symlink("nada.txt", r.c_str()); }, "", 0,
+         "cannot read estrellasnivel06_st.txt (a link to nothing)"},
+        {"basura", {{"estrellasnivel05_st.txt", "abc"}}, "estrellasnivel05_st.txt", nullptr, "0", 0,
+         "estrellasnivel05_st.txt held no number; it starts again from 0"},
+        {"vacia", {{"estrellasnivel05_st.txt", ""}}, "estrellasnivel05_st.txt", nullptr, "0", 0, "held no number"},
+        {"decimal", {{"estrellasnivel05_st.txt", "2.5"}}, "estrellasnivel05_st.txt", nullptr, "0", 0, "held no number"},
+        {"exponente", {{"estrellasnivel05_st.txt", "1e1"}}, "estrellasnivel05_st.txt", nullptr, "0", 0,
+         "held no number"},
+        {"soloSigno", {{"currentLevel.txt", "-"}}, "currentLevel.txt", nullptr, "0", 0, "held no number"},
+        {"fueraDeRango", {{"currentLevel.txt", "41"}}, "currentLevel.txt", nullptr, "41", 40, ""},
+        {"negativo", {{"estrellasnivel01_st.txt", "-1"}}, "estrellasnivel01_st.txt", nullptr, "-1", 0, ""},
+        {"enorme", {{"currentLevel.txt", "99999999999999999999999"}}, "currentLevel.txt", nullptr,
+         "99999999999999999999999", 40, ""},
+        {"conBlancosYCeros", {{"currentLevel.txt", " 007\n"}}, "currentLevel.txt", nullptr, " 007\n", 7, ""},
+        {"totalCorto",
+         {{"estrellasnivel01_st.txt", "3"}, {"estrellasnivel02_st.txt", "2"}, {"estrellastotales_st.txt", "1"}},
+         "estrellastotales_st.txt", nullptr, "5", 5,
+         "estrellastotales_st.txt held 1, below the sum of the level stars; it is set to 5"},
+        {"totalCreado", {{"estrellasnivel09_st.txt", "2"}}, "estrellastotales_st.txt", nullptr, "2", 2,
+         "below the sum of the level stars; it is set to 2"},
+        {"totalDeMas", {{"estrellasnivel01_st.txt", "3"}, {"estrellastotales_st.txt", "9"}},
+         "estrellastotales_st.txt", nullptr, "9", 9, ""},
+        // A star entry out of range or unreadable: the sum is not known, the total stays.
+        {"totalConEstrellaFuera",
+         {{"estrellasnivel01_st.txt", "4"}, {"estrellasnivel02_st.txt", "2"}, {"estrellastotales_st.txt", "1"}},
+         "estrellastotales_st.txt", nullptr, "1", 1, ""},
+        {"totalConEstrellaIlegible",
+         {{"estrellasnivel02_st.txt", "2"}, {"estrellasnivel07_st.txt", "3"}, {"estrellastotales_st.txt", "2"}},
+         "estrellastotales_st.txt",
+         [](const std::string& r) {
+             const std::string otra = r.substr(0, r.rfind('/')) + "/estrellasnivel07_st.txt";
+             engine::media::setReadFailureHook([otra](const std::string& p) { return p == otra ? EIO : 0; });
+         },
+         "2", 2, "cannot read estrellasnivel07_st.txt (Input/output error)"},
     };
-    std::vector<std::pair<std::string, std::string>> almacen;
-    for (const auto& c : casos) almacen.push_back({c.entrada, c.texto});
-    Partida p("en", almacen);
+    return casos;
+}
+
+long numeroUsado(const std::string& entrada) {
+    const auto& j = juego();
+    if (entrada == "currentLevel.txt") return tambolo::aNumero(j.currentLevel, 0, 40);
+    if (entrada == "estrellastotales_st.txt") return tambolo::aNumero(j.estrellastotales_st, 0, 120);
+    return tambolo::aNumero(j.estrellasnivel_st[std::stoi(entrada.substr(14, 2))], 0, 3);
+}
+
+class AlmacenDanado : public ::testing::TestWithParam<CasoDanado> {
+protected:
+    void TearDown() override { engine::media::setReadFailureHook(nullptr); }
+};
+
+TEST_P(AlmacenDanado, ConservaLoQueSePuedeYLoDice) {
+    const CasoDanado& c = GetParam();
+    Partida p("en", c.almacen);
+    const std::string ruta = p.carpeta + "/" + c.entrada;
+    if (c.danar) c.danar(ruta);
+    p.lanzar();
+    engine::media::setReadFailureHook(nullptr);
+
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(ruta, ec) && !std::filesystem::is_symlink(ruta, ec))
+        EXPECT_EQ(leer(ruta), c.enDisco);
+    else
+        EXPECT_EQ(c.enDisco, "") << "a file was stored over what could not be read";
+    EXPECT_EQ(numeroUsado(c.entrada), c.usa);
+
+    std::vector<std::string> lineas;
+    for (const std::string& l : p.con("console: progress:")) lineas.push_back(l);
+    if (c.linea.empty()) {
+        EXPECT_TRUE(lineas.empty()) << lineas.front();
+    } else {
+        ASSERT_EQ(lineas.size(), 1u);
+        EXPECT_NE(lineas[0].find(c.linea), std::string::npos) << lineas[0];
+    }
+    // Every other entry is there and a number.
+    for (const std::string& n : los42())
+        if (n != c.entrada) {
+            EXPECT_TRUE(tambolo::esNumero(p.almacen(n))) << n;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AlmacenDanado, ::testing::ValuesIn(casosDanados()),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// The damaged progress is what the player sees: an unreadable level reached
+// opens only level 1; a kept out-of-range star entry shows three stars.
+TEST(EntradasDanadas, LaSeleccionMuestraLoQueElJuegoUsa) {
+    Partida p("en", {{"currentLevel.txt", "6"}, {"estrellasnivel02_st.txt", "7"},
+                     {"estrellasnivel03_st.txt", "x"}, {"estrellastotales_st.txt", "3"}});
+    const std::string ruta = p.carpeta + "/currentLevel.txt";
+    engine::media::setReadFailureHook([ruta](const std::string& r) { return r == ruta ? EACCES : 0; });
     p.alaSeleccion();
-    for (const auto& c : casos) EXPECT_EQ(p.almacen(c.entrada), c.tras) << c.entrada << " '" << c.texto << "'";
-    // The damaged progress counts as nothing completed: only level 1 is open.
-    EXPECT_FALSE(p.nodo("listaEstrellas[2]").valid());
-    EXPECT_EQ(p.nodo("listaEstrellas[6]").file(), "samplestar02.png");
-    EXPECT_EQ(p.nodo("listaEstrellas[7]").file(), "samplestar03.png");
+    EXPECT_FALSE(p.nodo("listaEstrellas[1]").valid());
+    EXPECT_EQ(p.nodo("listaEstrellas[2]").file(), "samplestar03.png");
+    EXPECT_FALSE(p.nodo("listaEstrellas[3]").valid());
+    engine::media::setReadFailureHook(nullptr);
+    EXPECT_EQ(p.almacen("currentLevel.txt"), "6");
+    EXPECT_EQ(p.almacen("estrellasnivel02_st.txt"), "7");
+    EXPECT_EQ(p.almacen("estrellasnivel03_st.txt"), "0");
+}
+
+// A win never stores over an entry that cannot be read.
+TEST(EntradasDanadas, UnaVictoriaNoEscribeSobreLoIlegible) {
+    Partida p("en", {{"currentLevel.txt", "30"}});
+    const std::string ruta = p.carpeta + "/currentLevel.txt";
+    engine::media::setReadFailureHook([ruta](const std::string& r) { return r == ruta ? EACCES : 0; });
+    p.lanzar();
+    p.eventos.clear();
+    tambolo::reglaProgreso(3);
+    engine::media::setReadFailureHook(nullptr);
+    EXPECT_EQ(p.almacen("currentLevel.txt"), "30");
+    EXPECT_TRUE(p.escrituras().empty());
+    ASSERT_EQ(p.con("console: progress: currentLevel.txt cannot be read").size(), 1u);
 }
 
 // What a reader meets when the store changes under the running game.

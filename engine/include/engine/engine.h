@@ -87,8 +87,13 @@ public:
     // The sink receives the virtual time and the text.
     void setEventSink(std::function<void(double nowMs, const std::string& line)> sink);
     void emitEvent(const std::string& line);
-    // A console line from the game (also forwarded to the sink as "console: ...").
+    // An error or warning (a missing file, a damaged entry): the sink's
+    // "console: ..." line when a sink is set, and on standard error when none
+    // is or the engine has a window.
     void console(const std::string& line);
+    // One of the game's own console lines: the sink's "console: ..." line
+    // when a sink is set, else on standard output.
+    void print(const std::string& line);
 
     // Resolves an asset name inside the asset folder.
     std::string assetPath(const std::string& file) const;

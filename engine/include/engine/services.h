@@ -2,10 +2,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/types.h"
 
 namespace engine {
+
+// What is stored under a name: its text, nothing at all, or something that
+// cannot be read (`reason` says why: permissions, a folder, a FIFO, ...).
+struct StoredText {
+    enum class State { Stored, Missing, Unreadable } state = State::Missing;
+    std::string text;
+    std::string reason;
+};
 
 // One text per fixed file name, in the data folder. Writes are atomic: a temp
 // file in the same folder, fsync, rename; a crash mid-write keeps the old value.
@@ -17,6 +26,9 @@ public:
     bool save(const std::string& name, const std::string& value);
     // The stored text, or "empty" when nothing (or nothing readable) is stored.
     std::string load(const std::string& name) const;
+    // The stored text, telling a missing entry from one that cannot be read.
+    // Never blocks: a FIFO or a device under the name is unreadable.
+    StoredText read(const std::string& name) const;
     // Saves between these are made durable together when the outermost batch
     // ends (about half the syncs of single saves): each is reported and
     // loads back at once, and each stays atomic. A save whose final step
@@ -24,6 +36,9 @@ public:
     void beginBatch();
     void endBatch();
     const std::string& folder() const;
+    // The entries the dump shows, by name (none until this is called). A
+    // link is followed only to another of these entries in the data folder.
+    void showInDump(std::vector<std::string> names);
 
 private:
     Engine& engine_;

@@ -18,6 +18,11 @@ std::function<void(const std::string&)>& beforeRenameHook() {
     return hook;
 }
 
+std::function<int(const std::string&)>& readFailureHook() {
+    static std::function<int(const std::string&)> hook;
+    return hook;
+}
+
 std::string folderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -170,33 +175,94 @@ std::vector<std::pair<std::string, std::string>> AtomicBatch::commit() {
     return failed;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+void setReadFailureHook(std::function<int(const std::string&)> hook) { readFailureHook() = std::move(hook); }
+
+namespace {
+
+FileRead unreadable(std::string reason) {
+    FileRead r;
+    r.kind = FileRead::Kind::Unreadable;
+    r.reason = std::move(reason);
+    return r;
+}
+
+const char* kindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder, not a file";
+    if (S_ISFIFO(mode)) return "a FIFO, not a file";
+    if (S_ISSOCK(mode)) return "a socket, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
+    return "not a regular file";
+}
+
+}  // namespace
+
+FileRead readRegularFile(const std::string& path) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return FileRead{};
+        return unreadable(std::strerror(errno));
     }
-    std::string out;
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0)
+        return unreadable(errno == ENOENT ? "a link to nothing" : std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return unreadable(kindOfFile(st.st_mode));
+    if (readFailureHook()) {
+        if (int injected = readFailureHook()(path)) return unreadable(std::strerror(injected));
+    }
+    // Non-blocking, so that a FIFO put in its place since the check cannot
+    // hang the game; the kind is checked again on what was opened.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileRead{} : unreadable(std::strerror(errno));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const FileRead r = unreadable(kindOfFile(st.st_mode));
+        ::close(fd);
+        return r;
+    }
+    FileRead out;
+    out.kind = FileRead::Kind::Read;
     char buf[4096];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const FileRead r = unreadable(std::strerror(errno));
             ::close(fd);
-            return std::nullopt;
+            return r;
         }
         if (n == 0) break;
-        out.append(buf, static_cast<size_t>(n));
+        out.text.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
     return out;
 }
 
+bool writeWholeFile(const std::string& path, const std::string& data, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = errnoText("cannot create", path);
+        return false;
+    }
+    if (!writeAll(fd, data)) {
+        if (error) *error = errnoText("cannot write", path);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        if (error) *error = errnoText("cannot close", path);
+        return false;
+    }
+    return true;
+}
+
 bool appendToFile(const std::string& path, const std::string& data) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Non-blocking: a FIFO in the file's place (with no reader) fails at once
+    // instead of hanging the game.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     bool ok = writeAll(fd, data);
     if (::close(fd) != 0) ok = false;
     return ok;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,11 +56,30 @@ std::string tempPathFor(const std::string& path);
 // rename. Tests use it to simulate a crash (the process dies there).
 void setBeforeRenameHook(std::function<void(const std::string& tempPath)> hook);
 
-// The whole file, or nothing when it is missing, is not a regular file, or
-// cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// What reading a whole file found. Missing: nothing at all has that name.
+// Unreadable: something is there (a file that cannot be read, a folder, a
+// FIFO, a device, a link to nothing) and `reason` says what.
+struct FileRead {
+    enum class Kind { Read, Missing, Unreadable } kind = Kind::Missing;
+    std::string text;
+    std::string reason;
+};
 
-// Appends one chunk to a file, creating it. False on failure.
+// Reads a regular file whole. Never blocks on a FIFO or a device: the kind of
+// file is checked before it is opened, and opened without waiting.
+FileRead readRegularFile(const std::string& path);
+
+// Test hook: called before each read of readRegularFile; a non-zero errno it
+// returns makes that read fail with that error (as a file whose permissions
+// went wrong would, which root cannot otherwise see).
+void setReadFailureHook(std::function<int(const std::string& path)> hook);
+
+// Writes `data` to `path` (created or truncated), checking every write and
+// the close. False, with `error` saying why, on a full disk or any failure.
+bool writeWholeFile(const std::string& path, const std::string& data, std::string* error = nullptr);
+
+// Appends one chunk to a regular file, creating it. False on failure, and at
+// once for anything but a regular file (a FIFO never blocks it).
 bool appendToFile(const std::string& path, const std::string& data);
 
 }  // namespace engine::media

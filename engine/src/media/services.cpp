@@ -1,8 +1,12 @@
 // Storage (one text per fixed file name in the data folder, written
 // atomically) and analytics (one line per event in analytics.log).
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "internal.h"
@@ -71,10 +75,44 @@ public:
     }
 
     std::string load(const std::string& name) const {
-        if (!media::isPlainFileName(name) || folder_.empty()) return "empty";
-        if (auto it = inBatch_.find(name); it != inBatch_.end()) return it->second;
-        auto text = media::readWholeFile(path(name));
-        return text ? *text : "empty";
+        StoredText t = read(name);
+        return t.state == StoredText::State::Stored ? std::move(t.text) : "empty";
+    }
+
+    StoredText read(const std::string& name) const {
+        StoredText out;
+        if (!media::isPlainFileName(name) || folder_.empty()) return out;
+        if (auto it = inBatch_.find(name); it != inBatch_.end()) {  // saved in the batch still open
+            out.state = StoredText::State::Stored;
+            out.text = it->second;
+            return out;
+        }
+        media::FileRead r = media::readRegularFile(path(name));
+        out.text = std::move(r.text);
+        out.reason = std::move(r.reason);
+        if (r.kind == media::FileRead::Kind::Read) out.state = StoredText::State::Stored;
+        if (r.kind == media::FileRead::Kind::Unreadable) out.state = StoredText::State::Unreadable;
+        return out;
+    }
+
+    void showInDump(std::vector<std::string> names) { shown_ = std::move(names); }
+
+    // "store": the listed entries that can be read, by name. The dump never
+    // shows anything else of the folder (the analytics key, its log), so a
+    // link is followed only when it ends on a listed entry of this folder.
+    void dumpFields(std::vector<std::pair<std::string, std::string>>& out) const override {
+        std::vector<std::string> names = shown_;
+        std::sort(names.begin(), names.end());
+        std::string json = "{";
+        bool first = true;
+        for (const std::string& name : names) {
+            if (!mayShow(name)) continue;
+            StoredText t = read(name);
+            if (t.state != StoredText::State::Stored) continue;
+            json += (first ? "" : ",") + jsonString(name) + ":" + jsonString(t.text);
+            first = false;
+        }
+        out.push_back({"store", json + "}"});
     }
 
     const std::string& folder() const { return folder_; }
@@ -102,6 +140,27 @@ public:
 private:
     std::string path(const std::string& name) const { return folder_ + "/" + name; }
 
+    bool listed(const std::string& name) const {
+        return std::find(shown_.begin(), shown_.end(), name) != shown_.end();
+    }
+
+    // A listed entry that is itself a file, or a link (through any number of
+    // links) to another listed entry of the same folder; and small, as the
+    // game's entries are.
+    bool mayShow(const std::string& name) const {
+        if (!media::isPlainFileName(name) || folder_.empty() || !listed(name)) return false;
+        struct stat st {};
+        if (::stat(path(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size >= 65536) return false;
+        if (::lstat(path(name).c_str(), &st) != 0) return false;
+        if (!S_ISLNK(st.st_mode)) return true;
+        char folderReal[PATH_MAX], targetReal[PATH_MAX];
+        if (!::realpath(folder_.c_str(), folderReal) || !::realpath(path(name).c_str(), targetReal)) return false;
+        const std::string target = targetReal, inside = std::string(folderReal) + "/";
+        if (target.compare(0, inside.size(), inside) != 0) return false;
+        const std::string base = target.substr(inside.size());
+        return base.find('/') == std::string::npos && listed(base);
+    }
+
     Engine& engine_;
     std::string folder_;
     // Saves of a batch: written to their temp files, made durable together
@@ -112,6 +171,7 @@ private:
     std::string key_;
     bool started_ = false;
     bool reportedLogFailure_ = false;
+    std::vector<std::string> shown_;
 };
 
 }  // namespace
@@ -126,6 +186,8 @@ bool Storage::save(const std::string& name, const std::string& value) {
 std::string Storage::load(const std::string& name) const { return ServicesSystem::of(engine_).load(name); }
 void Storage::beginBatch() { ServicesSystem::of(engine_).beginBatch(); }
 void Storage::endBatch() { ServicesSystem::of(engine_).endBatch(); }
+StoredText Storage::read(const std::string& name) const { return ServicesSystem::of(engine_).read(name); }
+void Storage::showInDump(std::vector<std::string> names) { ServicesSystem::of(engine_).showInDump(std::move(names)); }
 const std::string& Storage::folder() const { return ServicesSystem::of(engine_).folder(); }
 
 void Analytics::init(const std::string& key) { ServicesSystem::of(engine_).analyticsInit(key); }
