@@ -1,6 +1,6 @@
-// Screenshots as PNG files, encoded for speed: zlib's fastest level on
-// run-length matches of the row differences. The pixels are exactly those
-// of the frame; only the compressed bytes differ from a slower encoder's.
+// Screenshots as PNG files, encoded for speed: zlib's fastest level on the
+// differences between rows. The pixels are exactly those of the frame; only
+// the compressed bytes differ from a slower encoder's.
 #pragma once
 
 #include <string>
