@@ -453,6 +453,35 @@ void cifrasDeNivel(int nivel, int partes) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--ventana") return escenario(argv[2], true);
     if (argc == 3 && std::string(argv[1]) == "--sin-ventana") return escenario(argv[2], false);
+    {
+        // The first launch: every progress entry created in an empty folder;
+        // beside it, the same 42 entries saved one by one (two syncs each).
+        std::vector<double> veces, sueltas;
+        for (int i = 0; i < 10; ++i) {
+            char plantilla[] = "/tmp/tambolo_bench_first_XXXXXX";
+            const std::string carpeta = mkdtemp(plantilla);
+            {
+                engine::EngineConfig c;
+                c.headless = true;
+                c.dataDir = carpeta;
+                engine::Engine e(c);
+                e.setEventSink([](double, const std::string&) {});
+                tambolo::juego() = tambolo::Juego{};
+                tambolo::juego().engine = &e;
+                const auto t = Reloj::now();
+                tambolo::inicializarProgreso();
+                veces.push_back(msDesde(t));
+                tambolo::juego().engine = nullptr;
+                const auto t2 = Reloj::now();
+                for (int k = 0; k < 42; ++k) e.storage().save("suelta" + std::to_string(k) + ".txt", "0");
+                sueltas.push_back(msDesde(t2));
+            }
+            std::filesystem::remove_all(carpeta);
+        }
+        std::printf("first launch, the 42 progress entries created and made durable together: %s (goal < 33 ms) %s\n",
+                    tres(veces).c_str(), veredicto(*std::max_element(veces.begin(), veces.end()) < 33));
+        std::printf("  the same 42 entries saved one by one: %s\n", tres(sueltas).c_str());
+    }
     for (const char* estrellas : {"0", "120"}) {
         std::vector<double> entradas, vistas;
         {

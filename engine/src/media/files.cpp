@@ -148,17 +148,23 @@ std::vector<std::pair<std::string, std::string>> AtomicBatch::commit() {
     std::vector<std::string> folders;
     std::vector<Item> items;
     items.swap(items_);
-    for (Item& item : items) {
-        std::string why;
-        if (::fsync(item.fd) != 0) why = errnoText("cannot sync", item.temp);
-        if (::close(item.fd) != 0 && why.empty()) why = errnoText("cannot close", item.temp);
+    // Every temp file durable first (their syncs then share the journal's
+    // commits), then each renamed over its file.
+    std::vector<std::string> why(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        if (::fsync(item.fd) != 0) why[i] = errnoText("cannot sync", item.temp);
+        if (::close(item.fd) != 0 && why[i].empty()) why[i] = errnoText("cannot close", item.temp);
         item.fd = -1;
-        if (why.empty() && beforeRenameHook()) beforeRenameHook()(item.temp);
-        if (why.empty() && ::rename(item.temp.c_str(), item.path.c_str()) != 0)
-            why = errnoText("cannot replace", item.path);
-        if (!why.empty()) {
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        if (why[i].empty() && beforeRenameHook()) beforeRenameHook()(item.temp);
+        if (why[i].empty() && ::rename(item.temp.c_str(), item.path.c_str()) != 0)
+            why[i] = errnoText("cannot replace", item.path);
+        if (!why[i].empty()) {
             ::unlink(item.temp.c_str());
-            failed.emplace_back(item.path, why);
+            failed.emplace_back(item.path, why[i]);
             continue;
         }
         const std::string folder = folderOf(item.path);
