@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "fixtures.h"
+#include "media/audio_system.h"
 #include "media/mixer.h"
 #include "media/mp3.h"
 
@@ -101,28 +102,30 @@ TEST(SdlMixer, ASoundStartedAtOnceAfterLoadingPlaysAndLaterLoadsDecodeNothing) {
     SDL_Quit();
 }
 
-// The window's engine: lengths come from the decode, off the frame loop, as
+// The window's audio service: lengths come from the decode, off the frame loop, as
 // exact as the headless ones; a file that cannot be decoded is reported by
 // name on the frame its decode fails.
-TEST(SdlMixer, TheWindowEngineMeasuresWhileDecodingAndReportsWhatItCannotRead) {
+TEST(SdlMixer, TheWindowAudioMeasuresWhileDecodingAndReportsWhatItCannotRead) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     fixtures::TempDir dir;
     ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("part.mp3"), 1500));
     fixtures::writeText(dir.file("bad.mp3"), std::string(4000, 'x'));
     engine::EngineConfig c;
-    c.headless = false;  // no display here: an off-screen canvas, but SDL_mixer all the same
+    c.headless = true;  // the engine's clock and console, with the window's audio service beside it
     c.assetDir = dir.path();
     c.dataDir = dir.file("data");
     engine::Engine e(c);
     std::vector<std::string> lines;
     e.setEventSink([&](double, const std::string& l) { lines.push_back(l); });
-    const engine::Id part = e.audio().loadSound("part.mp3");
-    e.audio().loadSound("bad.mp3");
-    EXPECT_NEAR(e.audio().durationMs(part), *engine::media::mp3DurationMs(dir.file("part.mp3")), 0.05);
+    engine::media::AudioSystem audio(e, false);
+    ASSERT_STREQ(audio.backendName(), "sdl");
+    const engine::Id part = audio.load("part.mp3");
+    audio.load("bad.mp3");
+    EXPECT_NEAR(audio.durationMs(part), *engine::media::mp3DurationMs(dir.file("part.mp3")), 0.05);
     for (int i = 0; i < 100 && std::find(lines.begin(), lines.end(), "console: cannot read sound file: bad.mp3") ==
                                    lines.end();
          ++i) {
-        e.step();
+        audio.frame(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "console: cannot read sound file: bad.mp3"), 1);
