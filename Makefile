@@ -27,6 +27,7 @@ bench: build
 	$(BENCH_DISPLAY) ./$(BUILD)/bench/engine/bench_engine
 	$(BENCH_DISPLAY) ./$(BUILD)/bench/media/bench_media
 	$(BENCH_DISPLAY) ./$(BUILD)/bench/levels/bench_levels
+	./$(BUILD)/bench/window/bench_window
 
 # The same tests with address and undefined-behaviour sanitizers.
 ASAN_BUILD ?= build-asan

@@ -108,6 +108,9 @@ void MenuPrincipal::creditos() {
 
 void MenuPrincipal::abrirtelon() {
     telon_.abrir(Telon::Mitad::Derecha);
+    // It comes in at full size, also when a touch during the last return's
+    // fade-out shrank it again.
+    home_.setScale(1, 1);
     fundido("botoniramenu", home_, 1, 300);
     if (homeTap_ == engine::kNoId)
         homeTap_ = home_.addTapListener([this](const engine::TapEvent&) {

@@ -152,18 +152,11 @@ std::string minMedMax(std::vector<double> v, int decimals, const char* unit) {
     return b;
 }
 
-// The raw program's frame in the window: the same copies into a canvas sized
-// target, which is then letterboxed into the window and presented, as the
-// engine does.
+// The raw program's frame in the window: the same copies straight into the
+// window (1024 x 768: the canvas fills it), then presented.
 void drawRawWindow(Engine::Impl& m, const std::vector<Cmd>& cmds) {
-    SDL_SetRenderTarget(m.renderer, m.canvasTarget);
-    drawRaw(m.renderer, cmds);
     SDL_SetRenderTarget(m.renderer, nullptr);
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
-    Rect r = letterboxRect(m.windowW, m.windowH);
-    SDL_Rect dst{int(r.x), int(r.y), int(r.width), int(r.height)};
-    SDL_RenderCopy(m.renderer, m.canvasTarget, nullptr, &dst);
+    drawRaw(m.renderer, cmds);
     SDL_RenderPresent(m.renderer);
 }
 
@@ -230,7 +223,17 @@ int main() {
             char what[160];
             std::snprintf(what, sizeof what, "window %dx%d, SDL renderer \"%s\", textures, present included", m.windowW,
                           m.windowH, info.name);
-            compare(what, 10, 60, [&] { m.drawFrame(), m.present(); }, [&] { drawRawWindow(m, cmds); }, cmds.size());
+            // The window loop's drawing, made to redraw the whole frame (the
+            // scene moves everywhere anyway): into the picture it keeps, then
+            // onto the window, and presented.
+            compare(what, 10, 60,
+                    [&] {
+                        m.frameOutdated();
+                        m.dirtyAll = true;
+                        m.drawWindowFrame();
+                        m.present();
+                    },
+                    [&] { drawRawWindow(m, cmds); }, cmds.size());
         }
     }
     return 0;

@@ -61,9 +61,9 @@ double msDesde(Reloj::time_point t) { return std::chrono::duration<double, std::
 struct Banco {
     std::unique_ptr<engine::Engine> e;
     std::string carpeta;
-    // The window's frames: each one update, one drawing and one present,
-    // paced at 30 per second as the window loop runs them; the main thread's
-    // time of every frame is kept.
+    // The window's frames: each one update, and a drawing and a present when
+    // something visible changed, paced at 30 per second as the window loop
+    // runs them; the main thread's time of every frame is kept.
     bool ventana = false;
     std::vector<double> tramos;  // update, drawing and present
     std::vector<double> obra;    // update and drawing: the game's own work
@@ -157,9 +157,12 @@ struct Banco {
         }
         const auto t = Reloj::now();
         e->step();
-        e->impl().drawFrame();
+        // As the window loop draws: only when something visible changed.
+        engine::Engine::Impl& m = e->impl();
+        const bool dibujar = m.frameOutdated();
+        if (dibujar) m.drawWindowFrame();
         obra.push_back(msDesde(t));
-        e->impl().present();
+        if (dibujar) m.present();
         tramos.push_back(msDesde(t));
         std::this_thread::sleep_until(t + std::chrono::microseconds(33333));
     }

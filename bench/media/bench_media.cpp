@@ -177,8 +177,12 @@ int main(int argc, char** argv) {
             // The window never waits for a picture: the frames until it shows.
             for (;;) {
                 eng.step();
-                m.drawFrame();
-                m.present();
+                if (headless) {
+                    m.drawFrame();
+                } else if (m.frameOutdated()) {
+                    m.drawWindowFrame();
+                    m.present();
+                }
                 const engine::TextureRec* t = m.texture(m.node(l.id())->texture);
                 if (headless || (t && t->texture)) break;
             }
@@ -186,8 +190,14 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 10; ++i) {
                 auto t1 = Clock::now();
                 eng.step();
-                m.drawFrame();
-                m.present();
+                if (headless) {
+                    m.drawFrame();
+                } else {
+                    m.frameOutdated();
+                    m.dirtyAll = true;  // the frame drawn whole, as when the sprite moves
+                    m.drawWindowFrame();
+                    m.present();
+                }
                 frame.add(std::chrono::duration<double, std::milli>(Clock::now() - t1).count());
             }
         }

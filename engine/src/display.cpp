@@ -163,6 +163,16 @@ bool sameVersion(const PngHeader& a, const PngHeader& b) {
     return a.fileSize == b.fileSize && a.modifiedNs == b.modifiedNs && a.inode == b.inode &&
            a.firstDataCrc == b.firstDataCrc && a.width == b.width && a.height == b.height && a.channels == b.channels;
 }
+
+// Every pixel fully opaque (no alpha channel, or all of it 255).
+bool fullyOpaque(const DecodedImage& image) {
+    if (image.channels != 4) return image.channels == 3;
+    const std::uint8_t* p = image.pixels.data();
+    const size_t n = size_t(image.width) * size_t(image.height);
+    for (size_t i = 0; i < n; ++i)
+        if (p[4 * i + 3] != 255) return false;
+    return n > 0;
+}
 }  // namespace
 
 Id Engine::Impl::acquireTexture(const std::string& file) {
@@ -250,6 +260,7 @@ SDL_Texture* Engine::Impl::readyTexture(Id id, bool wait) {
             t.bytes = size_t(image->width) * size_t(image->height) * 4;
             uploadedThisFrame += t.bytes;
             images->dropPixels(job);  // the texture holds the picture now
+            t.opaque = t.header.channels == 3 || fullyOpaque(*image);  // RGB files decode with an opaque alpha
         }
     }
     return t.texture;
@@ -338,6 +349,7 @@ void Engine::Impl::layoutText(NodeRec& n) {
     n.textTexture = nullptr;
     n.textW = n.textH = 0;
     n.textDirty = false;
+    ++n.textRevision;
     TTF_Font* f = fontFor(n.font, n.fontSize);
     if (f) {
         const SDL_Color white{255, 255, 255, 255};

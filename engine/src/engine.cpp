@@ -46,19 +46,27 @@ void Engine::Impl::runAfterSceneChange() {
     for (auto& fn : pending) fn();
 }
 
-void Engine::Impl::releaseOwner(OwnerId o) {
+void Engine::Impl::leaveOwner(OwnerId o) {
     if (o == kAppOwner) return;
-    liveOwners.erase(o);
+    if (liveOwners.erase(o)) leavingOwners.insert(o);
     for (auto it = timers.begin(); it != timers.end();) it = it->second.owner == o ? timers.erase(it) : std::next(it);
-    for (auto it = timerTombs.begin(); it != timerTombs.end();)
-        it = it->second.owner == o ? timerTombs.erase(it) : std::next(it);
-    for (auto it = tweens.begin(); it != tweens.end();) it = it->second.owner == o ? tweens.erase(it) : std::next(it);
     for (auto it = enterFrame.begin(); it != enterFrame.end();)
         it = it->second.owner == o ? enterFrame.erase(it) : std::next(it);
     for (auto& [id, n] : nodes) {
         std::erase_if(n->touchListeners, [o](const TouchListenerRec& l) { return l.owner == o; });
         std::erase_if(n->tapListeners, [o](const TapListenerRec& l) { return l.owner == o; });
     }
+    for (Subsystem* s : subsystems)
+        if (s) s->ownerLeaving(o);
+}
+
+void Engine::Impl::releaseOwner(OwnerId o) {
+    if (o == kAppOwner) return;
+    leaveOwner(o);
+    leavingOwners.erase(o);
+    for (auto it = timerTombs.begin(); it != timerTombs.end();)
+        it = it->second.owner == o ? timerTombs.erase(it) : std::next(it);
+    for (auto it = tweens.begin(); it != tweens.end();) it = it->second.owner == o ? tweens.erase(it) : std::next(it);
     for (Subsystem* s : subsystems)
         if (s) s->releaseOwner(o);
     for (auto& hook : releaseHooks) hook(o);
@@ -166,6 +174,7 @@ Engine::~Engine() {
     // Scene modules go first, while everything they may touch still exists.
     m.scenes->impl().shutdown();
     std::vector<OwnerId> live(m.liveOwners.begin(), m.liveOwners.end());
+    live.insert(live.end(), m.leavingOwners.begin(), m.leavingOwners.end());
     std::sort(live.begin(), live.end());
     for (OwnerId o : live) m.releaseOwner(o);
     m.enterFrame.clear();
@@ -185,7 +194,8 @@ Engine::~Engine() {
     for (auto& [key, f] : m.fonts)
         if (f) TTF_CloseFont(f);
     m.fonts.clear();
-    if (m.canvasTarget) SDL_DestroyTexture(m.canvasTarget);
+    for (auto& o : m.offscreen)
+        if (o.texture) SDL_DestroyTexture(o.texture);
     if (m.renderer) SDL_DestroyRenderer(m.renderer);
     if (m.surface) SDL_FreeSurface(m.surface);
     if (m.window) {
@@ -256,39 +266,50 @@ int Engine::run() {
     Uint64 last = SDL_GetPerformanceCounter();
     double backlog = 0;
     bool mouseDown = false;
+    bool redraw = true;  // the window's picture is stale whatever the stage shows
+    auto handle = [&](const SDL_Event& ev) {
+        switch (ev.type) {
+            case SDL_QUIT: m.quit = true; break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                redraw = true;  // the kept frame may be lost: all of it again
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    m.windowW = ev.window.data1;
+                    m.windowH = ev.window.data2;
+                    redraw = true;
+                } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    redraw = true;
+                } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
+                    // The button may come up where we never hear of it.
+                    mouseDown = false;
+                    m.touchQueue.push_back({TouchPhase::Cancelled, m.touchStartX, m.touchStartY});
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT && !mouseDown) {
+                    mouseDown = true;
+                    windowPointer(TouchPhase::Began, float(ev.button.x), float(ev.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown) windowPointer(TouchPhase::Moved, float(ev.motion.x), float(ev.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                    mouseDown = false;
+                    windowPointer(TouchPhase::Ended, float(ev.button.x), float(ev.button.y));
+                }
+                break;
+            default: break;
+        }
+    };
     while (!m.quit) {
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            switch (ev.type) {
-                case SDL_QUIT: m.quit = true; break;
-                case SDL_WINDOWEVENT:
-                    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                        m.windowW = ev.window.data1;
-                        m.windowH = ev.window.data2;
-                    } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
-                        // The button may come up where we never hear of it.
-                        mouseDown = false;
-                        m.touchQueue.push_back({TouchPhase::Cancelled, m.touchStartX, m.touchStartY});
-                    }
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (ev.button.button == SDL_BUTTON_LEFT && !mouseDown) {
-                        mouseDown = true;
-                        windowPointer(TouchPhase::Began, float(ev.button.x), float(ev.button.y));
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (mouseDown) windowPointer(TouchPhase::Moved, float(ev.motion.x), float(ev.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (ev.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                        mouseDown = false;
-                        windowPointer(TouchPhase::Ended, float(ev.button.x), float(ev.button.y));
-                    }
-                    break;
-                default: break;
-            }
-        }
+        while (SDL_PollEvent(&ev)) handle(ev);
+        if (m.quit) break;
         Uint64 nowCounter = SDL_GetPerformanceCounter();
         backlog += double(nowCounter - last) * 1000.0 / freq;
         last = nowCounter;
@@ -300,13 +321,24 @@ int Engine::run() {
             backlog -= kFrameMs;
             stepped = true;
         }
-        if (stepped) {
-            m.drawFrame();
+        // Drawn only when something visible changed: an idle screen costs
+        // the frame's logic and nothing more.
+        if ((stepped && m.frameOutdated()) || redraw) {
+            if (redraw) {
+                m.frameOutdated();  // remember what this drawing shows
+                m.dirtyAll = true;
+            }
+            m.drawWindowFrame();
             m.present();
+            redraw = false;
         }
-        double wait = kFrameMs - backlog;
-        if (wait > 1) SDL_Delay(Uint32(wait));
+        // Sleep until the next frame is due; an event (a click, the window
+        // closing) wakes the loop at once.
+        const double wait = kFrameMs - backlog;
+        if (wait > 0 && !m.quit && SDL_WaitEventTimeout(&ev, int(std::ceil(wait)))) handle(ev);
     }
+    // The window goes at once; what is left to close follows.
+    SDL_HideWindow(m.window);
     return 0;
 }
 
@@ -328,7 +360,9 @@ Vec2 Engine::windowToCanvas(float wx, float wy) const {
 }
 
 bool Engine::screenshot(const std::string& file) {
-    impl_->drawFrame();
+    // Headless: the frame is drawn onto the surface that is saved. A window's
+    // picture is drawn afresh by savePng into a picture of its own.
+    if (impl_->surface) impl_->drawFrame();
     return impl_->savePng(file);
 }
 

@@ -1,7 +1,8 @@
 // Touch input: one touch at a time, phases and taps as separate events,
 // offered topmost first to the objects under the finger that listen for the
 // kind, stopped by a handler that reports it handled. A touch whose focus an
-// object holds goes to that object only, wherever the finger is.
+// object holds goes to that object only, wherever the finger is. Only what
+// the window shows can be hit: a point beyond its edges reaches nothing.
 #include <cmath>
 
 #include "internal.h"
@@ -17,6 +18,9 @@ constexpr double kTapMaxMs = 1000;
 
 std::vector<Id> Engine::Impl::hitTest(float x, float y, bool taps) const {
     std::vector<Id> out;
+    // What is tappable is what the window shows: the canvas and its bands.
+    // Beyond the window nothing is reachable.
+    if (!visibleStage(windowW, windowH).contains(x, y)) return out;
     std::function<void(Id)> visit = [&](Id id) {
         const NodeRec* n = node(id);
         // Hidden or transparent objects take nothing, nor does anything inside them.

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <list>
 #include <memory>
@@ -38,7 +39,11 @@ namespace engine {
 // Owners. Every timer, transition, listener, sound, sheet and body records the
 // owner that was current when it was made. An owner is one visit of a scene:
 // a fresh token is made when a scene is entered (before its module set-up and
-// create step run) and it dies when the scene is left (after its exit step).
+// create step run). It dies in two steps when the scene is left: after its
+// exit step it stops being alive (no code of it runs again: its timers,
+// per-frame, touch and tap listeners end, completions for it are dropped),
+// while its transitions and sprite animations play on in its view until the
+// cross-fade ends; then it is released with all it still holds.
 // kAppOwner (0) is the app itself (code run before any scene); it never dies.
 using OwnerId = Id;
 inline constexpr OwnerId kAppOwner = 0;
@@ -97,6 +102,7 @@ struct NodeRec {
     SDL_Texture* textTexture = nullptr;
     int textW = 0, textH = 0;
     bool textDirty = true;
+    unsigned textRevision = 0;  // counts re-renders: the picture changed
 
     std::vector<TouchListenerRec> touchListeners;
     std::vector<TapListenerRec> tapListeners;
@@ -121,8 +127,13 @@ public:
     // After drawing, once per frame (e.g. the sound backend's housekeeping).
     virtual void afterDraw(double nowMs) { (void)nowMs; }
     // A scene was left: cancel and release everything `owner` made. Completion
-    // calls still queued for it must be dropped.
+    // calls still queued for it must be dropped. Called when its view is gone
+    // (the end of the cross-fade); may be called again.
     virtual void releaseOwner(OwnerId owner) { (void)owner; }
+    // A scene has just been left (after its exit step) and its view starts to
+    // fade out. What does not show in the view ends now (by default all of
+    // it: sounds and their completions, bodies and their listeners).
+    virtual void ownerLeaving(OwnerId owner) { releaseOwner(owner); }
     // A display object is gone (removed, or its scene's view cleared).
     virtual void nodeRemoved(Id node) { (void)node; }
     // Adds fields to the headless dump: key and raw JSON value
@@ -179,6 +190,9 @@ struct TextureRec {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // known at once (from the file's header)
     int refs = 0;
+    // Every pixel fully opaque: drawn at full opacity it is copied, not
+    // blended (the same pixels, at a fraction of the software renderer's cost).
+    bool opaque = false;
     // Pixels still being decoded: the texture is made from them the first
     // time the picture is needed (readyTexture).
     std::shared_ptr<ImageLoader::Job> pending;
@@ -214,9 +228,22 @@ struct Engine::Impl {
     OwnerId currentOwner = kAppOwner;
     Id lastOwner = 0;
     std::unordered_set<OwnerId> liveOwners;
+    std::unordered_set<OwnerId> leavingOwners;  // left, their view still fading out
+    OwnerId exitingOwner = kAppOwner;  // the owner whose exit step is running
     std::vector<std::function<void(OwnerId)>> releaseHooks;
     OwnerId newOwner();
     bool ownerAlive(OwnerId o) const { return o == kAppOwner || liveOwners.count(o) > 0; }
+    // Alive, or left with its view still fading out (its transitions run on).
+    bool ownerOnShow(OwnerId o) const { return ownerAlive(o) || leavingOwners.count(o) > 0; }
+    // A cancel of this owner's transitions waits for its view to go: it is
+    // leaving (or running its exit step), and its release cancels them all.
+    bool cancelWaitsForView(OwnerId o) const {
+        return o != kAppOwner && (o == exitingOwner || leavingOwners.count(o) > 0);
+    }
+    // The first step of leaving: `o` is no longer alive; its timers, its
+    // per-frame, touch and tap listeners, its sounds' completions and its
+    // bodies end now. Its transitions and sprites wait for releaseOwner.
+    void leaveOwner(OwnerId o);
     // Cancels and releases everything `o` made (core records, then the
     // subsystems, then the hooks). Idempotent.
     void releaseOwner(OwnerId o);
@@ -230,9 +257,9 @@ struct Engine::Impl {
     std::unordered_map<Id, std::unique_ptr<NodeRec>> nodes;
     Id root = kNoId;        // the stage
     Id sceneLayer = kNoId;  // scene views live here, under everything else on the stage
-    // While a scene is being left, what its release frees from view (a sheet's
-    // picture) lingers until the cross-fade has ended, so the old view fades out
-    // whole instead of losing its sprites on the first frame of the fade.
+    // While a scene is being left, what its exit step releases of what is on
+    // view (a sprite sheet) lingers until the cross-fade has ended, so the old
+    // view fades out whole and still moving.
     bool leavingScene = false;
     std::vector<std::function<void()>> afterSceneChange;
     void runAfterSceneChange();
@@ -321,19 +348,61 @@ struct Engine::Impl {
     void stepTweens();
     void stepEnterFrame();
 
-    // Rendering. Headless: a software renderer on `surface`. Window: the
-    // canvas is drawn into `canvasTarget` and copied letterboxed to the window.
+    // Rendering. Headless: a software renderer on `surface`, the configured
+    // window size. Window: SDL's renderer on the window. The whole window is
+    // drawn, the bands beside the canvas too.
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;
-    SDL_Texture* canvasTarget = nullptr;
     int windowW = 1024, windowH = 768;
     bool needsDraw = false;
+    // Offscreen pictures: 0 the entering scene during a cross-fade, 1 a
+    // window screenshot, 2 the window's last frame. Made at first use, remade
+    // when the size changes.
+    struct Offscreen {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    } offscreen[3];
+    SDL_Texture* pictureTarget(int slot, int w, int h);
     void initRenderer();
-    void drawFrame();      // the whole stage onto the canvas
-    void present();        // window: canvas to the letterboxed window
-    void drawNode(Id id, const Xform& parent, float parentAlpha);
+    void drawFrame();      // the whole stage onto the window (or the surface)
+    void present();        // window: shows what drawFrame drew
+    // The stage onto `out` (null: the window or surface) of w x h pixels.
+    void renderStage(SDL_Texture* out, int w, int h);
+    void drawScenes(const Xform& parent, float parentAlpha, SDL_Texture* out, int w, int h);
+    // `whole`: the node is drawn at full opacity whatever its own alpha (a
+    // scene's view during a cross-fade, whose fade is applied to its picture).
+    void drawNode(Id id, const Xform& parent, float parentAlpha, bool whole = false);
     bool savePng(const std::string& file);
+    // What the next drawing would show, in brief: every object that would be
+    // drawn, in drawing order, with the window rectangle it may touch and a
+    // digest of all that decides its pixels (its place in the drawing order
+    // among them). The window keeps its last frame in a picture of its own and
+    // redraws only the rectangles where the two differ.
+    struct Shown {
+        Id id = kNoId;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // window pixels, half-open
+        std::uint64_t digest = 0;
+        // A picture drawn scaled or mirrored: SDL's software renderer samples
+        // it differently when only a part of it is redrawn.
+        bool resampled = false;
+    };
+    std::vector<Shown> shownNow, shownDrawn;
+    int drawnW = 0, drawnH = 0;
+    bool drawnFading = false;
+    std::vector<Shown> dirty;  // rectangles to redraw (only the corners used)
+    bool dirtyAll = true;      // the whole window instead
+    SDL_Texture* keptFrame = nullptr;  // the picture that holds the last frame
+    bool softwareRenderer = false;
+    void collectShown(std::vector<Shown>& out) const;
+    // True when the frame on screen no longer shows the stage as it stands;
+    // then `dirty` (or `dirtyAll`) says where, and the stage as it stands is
+    // remembered as the one about to be drawn.
+    bool frameOutdated();
+    // Window: redraws what `dirty` names into the kept frame, then shows it.
+    void drawWindowFrame();
+    // Objects wholly outside this rectangle (window pixels) are not drawn.
+    int cullX0 = 0, cullY0 = 0, cullX1 = 1 << 30, cullY1 = 1 << 30;
 
     // Events.
     std::function<void(double, const std::string&)> sink;
@@ -360,5 +429,10 @@ inline Engine::Impl& implOf(Engine& e) { return e.impl(); }
 std::string jsonString(const std::string& s);
 // Letterbox: the canvas rectangle inside a window of w x h pixels (uniform scale, centred).
 Rect letterboxRect(int windowW, int windowH);
+// Canvas units to window pixels for a window of w x h (the letterbox).
+Xform stageToWindow(int windowW, int windowH);
+// The part of the stage, in canvas units, that a window of w x h shows:
+// the canvas and the bands beside it.
+Rect visibleStage(int windowW, int windowH);
 
 }  // namespace engine

@@ -32,6 +32,7 @@ struct SceneManager::Impl {
     bool busy = false;
     bool fading = false;
     std::string fadingFrom;
+    OwnerId fadingOwner = kAppOwner;  // the visit being left, released when the fade ends
     double fadeStartMs = 0, fadeMs = 0;
 
     void applyPending();  // phase 1 of every frame

@@ -2,13 +2,15 @@
 // cross-fade, purging and unloading.
 //
 // A change, applied between frames:
-//   the old scene's exit step runs and everything it owns is released; the new
+//   the old scene's exit step runs and its timers and listeners end; the new
 //   scene's module is loaded (set-up) if needed and its view created if
 //   needed; the new view cross-fades in over the old one while input is
-//   blocked; then the old view is cleared (purge on change) or hidden, and the
-//   new scene's enter step runs. The first scene fades in from black the same
-//   way. The old exit runs before the new set-up so
-//   that nothing the new scene starts can be cancelled by the old one leaving.
+//   blocked, the old one's transitions and sprite animations running on; then
+//   the old view is cleared (purge on change) or hidden, what the old scene
+//   still owns is released, and the new scene's enter step runs. The first
+//   scene fades in from black the same way. The old exit runs before the new
+//   set-up so that nothing the new scene starts can be cancelled by the old
+//   one leaving.
 #include <algorithm>
 
 #include "internal.h"
@@ -106,10 +108,17 @@ void SceneManager::Impl::startChange(const std::string& name, const SceneChange&
     std::string old = current;
     if (!old.empty()) {
         SceneRec& o = scenes[old];
+        // The exit step runs now, so no code of the old scene runs after it and
+        // nothing the new scene starts can be cancelled by it. What it cancels
+        // and releases of what is on view (transitions, sprite sheets) waits
+        // for the end of the fade, as does the release of the rest it owns.
         e.leavingScene = true;
+        e.exitingOwner = o.owner;
         if (o.module) e.runAs(o.owner, [&] { o.module->exit(); });
-        e.releaseOwner(o.owner);
+        e.exitingOwner = kAppOwner;
+        e.leaveOwner(o.owner);
         e.leavingScene = false;
+        fadingOwner = o.owner;
         o.owner = kAppOwner;
     }
 
@@ -167,7 +176,10 @@ void SceneManager::Impl::finishChange() {
             v->alpha = 1;
         }
     }
-    // The old view is gone (or hidden): the pictures it kept on show go too.
+    // The old view is gone (or hidden): what it kept on show goes too.
+    OwnerId gone = fadingOwner;
+    fadingOwner = kAppOwner;
+    e.releaseOwner(gone);
     e.runAfterSceneChange();
     busy = false;
     SceneRec& rec = scenes[current];

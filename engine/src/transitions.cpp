@@ -25,11 +25,19 @@ Id Transitions::to(Node node, TweenTarget target, TweenOptions options) {
     return id;
 }
 
-void Transitions::cancel(Id tween) { engine_.impl().tweens.erase(tween); }
+// A scene that is being left keeps its transitions running on its view until
+// the cross-fade ends: a cancel its exit step asks for takes effect then, when
+// the scene is released (its completion calls are dropped in between).
+void Transitions::cancel(Id tween) {
+    Engine::Impl& m = engine_.impl();
+    auto it = m.tweens.find(tween);
+    if (it != m.tweens.end() && !m.cancelWaitsForView(it->second.owner)) m.tweens.erase(it);
+}
 
 void Transitions::cancelAllOf(Node node) {
-    auto& tweens = engine_.impl().tweens;
-    for (auto it = tweens.begin(); it != tweens.end();) it = it->second.node == node.id() ? tweens.erase(it) : std::next(it);
+    Engine::Impl& m = engine_.impl();
+    for (auto it = m.tweens.begin(); it != m.tweens.end();)
+        it = it->second.node == node.id() && !m.cancelWaitsForView(it->second.owner) ? m.tweens.erase(it) : std::next(it);
 }
 
 bool Transitions::isRunning(Id tween) const { return engine_.impl().tweens.count(tween) > 0; }
@@ -43,7 +51,7 @@ void Engine::Impl::stepTweens() {
         if (it == tweens.end()) continue;
         TweenRec& t = it->second;
         NodeRec* n = node(t.node);
-        if (!n || !ownerAlive(t.owner)) {
+        if (!n || !ownerOnShow(t.owner)) {
             tweens.erase(it);
             continue;
         }
@@ -68,7 +76,7 @@ void Engine::Impl::stepTweens() {
             OwnerId owner = t.owner;
             Id nodeId = t.node;
             tweens.erase(it);
-            if (done) runAs(owner, [&] { done(Node(&engine, nodeId)); });
+            if (done) runAs(owner, [&] { done(Node(&engine, nodeId)); });  // dropped for a scene left
         }
     }
 }

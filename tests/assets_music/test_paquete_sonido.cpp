@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "levels/definicion.h"
+#include "levels/nombres.h"
+#include "partitura.h"
 
 namespace {
 
@@ -259,6 +261,161 @@ TEST_F(PaqueteSonido, MenuMusicLoopsWithoutAJumpAtTheSeam) {
         EXPECT_LE(std::fabs(s.muestras[ch] - s.muestras[(frames - 1) * c + ch]), tipico) << "channel " << ch;
     // And the loop does not start or end in silence.
     EXPECT_GT(std::fabs(s.muestras[0]) + std::fabs(s.muestras[(frames - 1) * c]), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// RMS in dB of interleaved samples [desde, hasta) frames.
+double dbRms(const Sonido& s, std::size_t desde, std::size_t hasta) {
+    const std::size_t c = std::size_t(std::max(1, s.canales));
+    hasta = std::min(hasta, s.muestras.size() / c);
+    double suma = 0;
+    std::size_t n = 0;
+    for (std::size_t i = desde * c; i < hasta * c; ++i, ++n) suma += double(s.muestras[i]) * s.muestras[i];
+    return n == 0 || suma <= 0 ? -200.0 : 10 * std::log10(suma / double(n));
+}
+
+std::size_t frames(const Sonido& s) { return s.muestras.size() / std::size_t(std::max(1, s.canales)); }
+
+// The level music, decoded: the parts and the whole piece of every level.
+struct Nivel {
+    std::vector<Sonido> partes;
+    Sonido todo;
+};
+
+const std::vector<Nivel>& niveles() {
+    static const std::vector<Nivel> todos = [] {
+        std::vector<Nivel> v;
+        for (int nivel = 1; nivel <= 40; ++nivel) {
+            Nivel n;
+            const int partes = tambolo::definicionnivel(nivel)->numeropartes;
+            for (int k = 1; k <= partes; ++k) n.partes.push_back(lee(kPack / tambolo::archivoParte(nivel, k), true));
+            n.todo = lee(kPack / tambolo::archivoTramo(nivel, partes), true);
+            v.push_back(std::move(n));
+        }
+        return v;
+    }();
+    return todos;
+}
+
+// Part k's notes must have died away by its end: what sounds just before
+// the end (150 to 50 ms before it) is far under the part's own loudness. A
+// note cut in full voice measures about 3 dB under it.
+TEST(MusicaNiveles, EachPartButTheLastDiesAwayInsideIt) {
+    double peor = -200;
+    for (int nivel = 1; nivel <= 40; ++nivel) {
+        const Nivel& n = niveles()[nivel - 1];
+        for (std::size_t k = 0; k + 1 < n.partes.size(); ++k) {
+            const Sonido& p = n.partes[k];
+            std::size_t f = frames(p);
+            ASSERT_GT(f, 44100u) << tambolo::archivoParte(nivel, int(k) + 1);
+            double final = dbRms(p, f - 44100 * 150 / 1000, f - 44100 * 50 / 1000) - dbRms(p, 0, f);
+            peor = std::max(peor, final);
+            EXPECT_LT(final, -9.0) << tambolo::archivoParte(nivel, int(k) + 1) << " is still sounding at its end";
+        }
+    }
+    std::printf("loudest part ending: %.1f dB under its part\n", -peor);
+}
+
+// Nothing of a part sounds in the next one: a part whose written music
+// opens with a rest is silent until its first note.
+TEST(MusicaNiveles, APartThatOpensWithARestIsSilentUntilItsFirstNote) {
+    int vistas = 0;
+    for (int nivel = 1; nivel <= 40; ++nivel) {
+        const std::string base = tambolo::nombreEscenaNivel(nivel);
+        musica::Cabecera c = musica::leeCabecera(std::string(TAMBOLO_TUNES_DIR) + "/" + base + ".abc");
+        musica::Midi m = musica::leeMidi(std::string(TAMBOLO_MUSIC_WORK_DIR) + "/" + base + ".mid");
+        const Nivel& n = niveles()[nivel - 1];
+        for (std::size_t k = 1; k < n.partes.size(); ++k) {
+            double desde = c.finParte(int(k)), hasta = c.finParte(int(k) + 1), primera = hasta;
+            for (const musica::Nota& nota : m.notas)
+                if (nota.inicio >= desde - 1e-4 && nota.inicio < hasta) primera = std::min(primera, nota.inicio);
+            double silencio = primera - desde - 0.03;  // the encoder smears a note's attack a little
+            if (silencio < 0.1) continue;
+            ++vistas;
+            const Sonido& p = n.partes[k];
+            double antes = dbRms(p, 0, std::size_t(silencio * 44100)), parte = dbRms(p, 0, frames(p));
+            EXPECT_LT(antes, parte - 40.0) << tambolo::archivoParte(nivel, int(k) + 1)
+                                           << " sounds before its first note";
+        }
+    }
+    std::printf("%d parts open with a rest\n", vistas);
+    EXPECT_GT(vistas, 0);
+}
+
+// The recordings of the runs are the parts joined, sample for sample but
+// for the encoder's noise (about 20 dB under the music: a perceptual coder
+// hides its noise under the notes); a part out of place is louder than that.
+TEST(MusicaNiveles, EveryRunIsItsPartsJoined) {
+    double peor = -200;
+    for (int nivel = 1; nivel <= 40; ++nivel) {
+        const Nivel& n = niveles()[nivel - 1];
+        const int partes = int(n.partes.size());
+        for (int k = 2; k <= partes; ++k) {
+            if (k > partes - 2 && k != partes) continue;
+            Sonido run = k == partes ? n.todo : lee(kPack / tambolo::archivoTramo(nivel, k), true);
+            std::vector<float> juntas;
+            for (int i = 0; i < k; ++i)
+                juntas.insert(juntas.end(), n.partes[i].muestras.begin(), n.partes[i].muestras.end());
+            ASSERT_EQ(run.canales, n.partes[0].canales);
+            std::size_t m = std::min(juntas.size(), run.muestras.size());
+            ASSERT_GT(m, 0u);
+            double dif = 0, senal = 0;
+            for (std::size_t i = 0; i < m; ++i) {
+                double d = double(run.muestras[i]) - juntas[i];
+                dif += d * d;
+                senal += double(run.muestras[i]) * run.muestras[i];
+            }
+            double db = 10 * std::log10(std::max(dif, 1e-20) / senal);
+            peor = std::max(peor, db);
+            EXPECT_LT(db, -12.0) << tambolo::archivoTramo(nivel, k) << " is not its parts joined";
+        }
+    }
+    std::printf("largest difference between a run and its parts: %.1f dB under the run\n", -peor);
+}
+
+// Every whole piece within 3 dB of one loudness, and no part more than 8 dB
+// under its own piece: a player never has to turn the sound up for a level
+// or strain to hear a part.
+TEST(MusicaNiveles, EveryPieceIsAsLoudAsTheOthersAndNoPartIsLost) {
+    std::vector<double> piezas;
+    for (const Nivel& n : niveles()) piezas.push_back(dbRms(n.todo, 0, frames(n.todo)));
+    std::vector<double> orden = piezas;
+    std::sort(orden.begin(), orden.end());
+    const double objetivo = orden[orden.size() / 2];
+    double hueco = 0;
+    for (int nivel = 1; nivel <= 40; ++nivel) {
+        const Nivel& n = niveles()[nivel - 1];
+        EXPECT_NEAR(piezas[nivel - 1], objetivo, 3.0) << "level " << nivel << "'s whole piece";
+        for (std::size_t k = 0; k < n.partes.size(); ++k) {
+            double d = piezas[nivel - 1] - dbRms(n.partes[k], 0, frames(n.partes[k]));
+            hueco = std::max(hueco, d);
+            EXPECT_LT(d, 8.0) << tambolo::archivoParte(nivel, int(k) + 1) << " is lost under its piece";
+        }
+    }
+    std::printf("pieces at %.1f dB RMS (%.1f to %.1f); the quietest part %.1f dB under its piece\n", objetivo,
+                orden.front(), orden.back(), hueco);
+}
+
+// A broken baton cracks 1400 ms into the boos: over the first 100 ms of the
+// crack it must stand out of them.
+TEST(Efectos, TheBatonCrackIsHeardOverTheBoos) {
+    Sonido boos = lee(kPack / "abucheo.mp3", true), crack = lee(kPack / "sfx_batuta.mp3", true);
+    ASSERT_TRUE(boos.abierto && crack.abierto);
+    const std::size_t en = 44100 * 1400 / 1000, ventana = 44100 / 10;
+    double sobre = dbRms(crack, 0, ventana) - dbRms(boos, en, en + ventana);
+    std::printf("the crack is %.1f dB over the boos\n", sobre);
+    EXPECT_GT(sobre, 3.0);
+}
+
+// The last level announces two musicians at once: two unlock sounds over
+// the results must not clip.
+TEST(Efectos, TheUnlockSoundPeaksAtOrUnderMinus7dBFS) {
+    Sonido s = lee(kPack / "sfx_desbloqueomusico02.mp3", true);
+    ASSERT_TRUE(s.abierto);
+    EXPECT_LE(20 * std::log10(pico(s)), -7.0);
 }
 
 }  // namespace

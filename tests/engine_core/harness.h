@@ -48,10 +48,14 @@ public:
         ++c_.enters;
         if (onEnter) onEnter();
     }
-    void exit() override { ++c_.exits; }
+    void exit() override {
+        ++c_.exits;
+        if (onExit) onExit();
+    }
     void destroy() override { ++c_.destroys; }
     std::function<void(engine::Node)> onCreate;
     std::function<void()> onEnter;
+    std::function<void()> onExit;
 
 private:
     Counts& c_;

@@ -146,6 +146,54 @@ TEST_F(Scenes, LeavingASceneReleasesWhatItMade) {
     EXPECT_EQ(e().timers().cancel(timer), 0);  // a stale handle is harmless
 }
 
+// The scene being left fades out still moving: its transitions run on in its
+// view until the cross-fade ends, though its exit step cancelled them; no code
+// of it runs meanwhile (timers end at once, completions are dropped).
+TEST_F(Scenes, ALeftScenesTransitionsRunOnUntilTheFadeEnds) {
+    Node a, b;
+    Id ta = kNoId, tb = kNoId;
+    bool doneA = false, timerFired = false;
+    hooks["uno"] = [&](CallbackScene& s) {
+        s.onCreate = [&](Node view) {
+            a = e().display().newRect(view, 0, 0, 10, 10);
+            b = e().display().newRect(view, 0, 0, 10, 10);
+            a.setX(0);
+            b.setX(0);
+        };
+        s.onEnter = [&] {
+            TweenOptions o;
+            o.timeMs = 300;
+            o.onComplete = [&](Node) { doneA = true; };
+            ta = e().transitions().to(a, TweenTarget{.x = 300}, o);
+            o.timeMs = 2000;
+            o.onComplete = nullptr;
+            tb = e().transitions().to(b, TweenTarget{.x = 2000}, o);
+            e().timers().performWithDelay(250, [&] { timerFired = true; });
+        };
+        s.onExit = [&] {
+            e().transitions().cancel(ta);
+            e().transitions().cancel(tb);
+        };
+    };
+    go("uno");
+    e().scenes().gotoScene("dos");  // 500 ms
+    e().advance(400);
+    ASSERT_TRUE(e().scenes().isChanging());
+    EXPECT_FLOAT_EQ(a.x(), 300);  // ran to its end during the fade ...
+    EXPECT_FALSE(doneA);          // ... without its completion call
+    EXPECT_GT(b.x(), 300);  // 2 units a ms since the enter step
+    EXPECT_FALSE(timerFired);
+    e().advance(200);
+    ASSERT_FALSE(e().scenes().isChanging());
+    // The view is gone from sight: the cancel has taken effect.
+    const float x = b.x();
+    EXPECT_FALSE(e().transitions().isRunning(tb));
+    e().advance(300);
+    EXPECT_FLOAT_EQ(b.x(), x);
+    EXPECT_FALSE(doneA);
+    EXPECT_FALSE(timerFired);
+}
+
 TEST_F(Scenes, InputIsBlockedDuringTheCrossFade) {
     int touches = 0;
     hooks["dos"] = [&](CallbackScene& s) {

@@ -1,13 +1,20 @@
 // The SDL_mixer backend on the dummy audio driver (no sound card needed): a
 // sound that runs out is reported from the mixer's own thread through the
-// queue; a halted one never is.
+// queue; a halted one never is. On the disk driver, the real mix: stops
+// fade without a click, overlapping sounds never clip.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/engine.h"
 #include "fixtures.h"
@@ -90,7 +97,7 @@ TEST(SdlMixer, ASoundStartedAtOnceAfterLoadingPlaysAndLaterLoadsDecodeNothing) {
             engine::media::Sample s;
             ASSERT_TRUE(mixer->load(dir.file("part.mp3"), s));
             mixer->start(5, s, 0, 0);  // the decode may still be running: the start waits for it
-            EXPECT_TRUE(Mix_Playing(4)) << "round " << round;
+            EXPECT_GE(Mix_Playing(-1), 1) << "round " << round;  // (a halted one may still be fading out)
             mixer->halt(5);
             mixer->free(s);  // kept decoded for the next scene
         }
@@ -132,6 +139,153 @@ TEST(SdlMixer, TheWindowAudioMeasuresWhileDecodingAndReportsWhatItCannotRead) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("part.mp3") != std::string::npos; }),
               0);
+}
+
+// The real mix, as the player would hear it: SDL's disk driver writes what
+// the mixer sends to the device into a file, read back here as the float
+// stereo frames the mixer makes.
+class DiskMix : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_DISKAUDIOFILE", dir_.file("mix.raw").c_str(), 1);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        std::string note;
+        mixer_ = engine::media::makeSdlMixer(&note);
+        ASSERT_STREQ(mixer_->name(), "sdl");
+        ASSERT_TRUE(note.empty()) << note;
+    }
+    void TearDown() override {
+        mixer_.reset();
+        SDL_Quit();
+    }
+
+    // A 16-bit stereo WAV of a sine at `amplitude` (of full scale).
+    engine::media::Sample tone(double hz, double amplitude, int ms) {
+        std::string path = dir_.file("tone" + std::to_string(int(hz)) + ".wav");
+        const int frames = 44100 * ms / 1000;
+        std::vector<int16_t> pcm;
+        for (int i = 0; i < frames; ++i) {
+            auto v = int16_t(std::lround(32767 * amplitude * std::sin(2 * M_PI * hz * i / 44100)));
+            pcm.push_back(v);
+            pcm.push_back(v);
+        }
+        std::ofstream out(path, std::ios::binary);
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        const uint32_t bytes = uint32_t(pcm.size() * 2);
+        out.write("RIFF", 4);
+        u32(36 + bytes);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(2);
+        u32(44100);
+        u32(44100 * 4);
+        u16(4);
+        u16(16);
+        out.write("data", 4);
+        u32(bytes);
+        out.write(reinterpret_cast<const char*>(pcm.data()), bytes);
+        out.close();
+        engine::media::Sample s;
+        EXPECT_TRUE(mixer_->load(path, s)) << path;
+        samples_.push_back(s);
+        return s;
+    }
+
+    static void wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+    // Closes the device and reads back every sample it was sent, in the
+    // device's own format (16-bit or float), as floats of full scale 1.
+    std::vector<float> mix() {
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        EXPECT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
+        EXPECT_EQ(channels, 2);
+        for (auto& s : samples_) mixer_->free(s);
+        samples_.clear();
+        mixer_.reset();
+        SDL_Quit();
+        std::ifstream in(dir_.file("mix.raw"), std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<float> f;
+        if (format == AUDIO_F32SYS) {
+            f.resize(bytes.size() / sizeof(float));
+            std::copy(bytes.begin(), bytes.begin() + f.size() * sizeof(float), reinterpret_cast<char*>(f.data()));
+        } else if (format == AUDIO_S16SYS) {
+            std::vector<int16_t> v(bytes.size() / 2);
+            std::copy(bytes.begin(), bytes.begin() + v.size() * 2, reinterpret_cast<char*>(v.data()));
+            for (int16_t x : v) f.push_back(float(x) / 32768.f);
+        } else {
+            ADD_FAILURE() << "unexpected device format " << format;
+        }
+        return f;
+    }
+
+    // The largest step between two frames that follow each other on one side.
+    static float largestStep(const std::vector<float>& f) {
+        float m = 0;
+        for (std::size_t i = 2; i < f.size(); ++i) m = std::max(m, std::fabs(f[i] - f[i - 2]));
+        return m;
+    }
+    static float peak(const std::vector<float>& f) {
+        float m = 0;
+        for (float x : f) m = std::max(m, std::fabs(x));
+        return m;
+    }
+
+    fixtures::TempDir dir_;
+    std::unique_ptr<engine::media::MixerBackend> mixer_;
+    std::vector<engine::media::Sample> samples_;
+};
+
+// A loud 440 Hz tone moves at most 0.05 of full scale from one frame to the
+// next; a cut in full voice jumps by up to 0.8.
+TEST_F(DiskMix, AStoppedSoundFadesOutWithoutAClickEvenWhenItsChannelStartsAnother) {
+    auto a = tone(440, 0.8, 3000), b = tone(330, 0.8, 3000);
+    mixer_->start(1, a, 0, 0);
+    wait(300);
+    mixer_->halt(1);  // a held cube let go
+    wait(200);
+    mixer_->start(2, a, 0, 0);
+    wait(300);
+    mixer_->halt(2);
+    mixer_->start(2, b, 0, 0);  // the next cube's part on the same channel
+    wait(300);
+    mixer_->halt(2);
+    wait(200);
+    EXPECT_TRUE(mixer_->ranOut(0).empty()) << "a stopped sound is no sound running out";
+    std::vector<float> f = mix();
+    ASSERT_GT(f.size(), 44100u);
+    EXPECT_GT(peak(f), 0.7f) << "the tones were heard";
+    EXPECT_LT(largestStep(f), 0.1f);
+    // And the stops are stops: the end of the mix is silent.
+    EXPECT_LT(peak(std::vector<float>(f.end() - 44100 / 20 * 2, f.end())), 1e-6f);
+}
+
+// The results screen: roll, stars, applause and the unlock sound at once.
+TEST_F(DiskMix, OverlappingLoudSoundsNeverClip) {
+    std::vector<engine::media::Sample> s = {tone(220, 0.89, 800), tone(277, 0.89, 800), tone(330, 0.89, 800),
+                                            tone(415, 0.89, 800)};
+    for (int ch = 1; ch <= 4; ++ch) mixer_->start(ch, s[ch - 1], 0, 0);
+    wait(1200);
+    std::vector<float> f = mix();
+    ASSERT_GT(f.size(), 44100u);
+    int clipped = 0;
+    for (float x : f) clipped += std::fabs(x) >= 0.999f;
+    EXPECT_EQ(clipped, 0);
+    EXPECT_GT(peak(f), 0.8f) << "the sum is held near full scale, not turned down";
+    EXPECT_LT(largestStep(f), 0.25f) << "the limiter eases in; it does not square the waves off";
+}
+
+// One part alone, at the pack's ceiling, plays as it is.
+TEST_F(DiskMix, ASingleSoundUnderFullScalePassesUntouched) {
+    auto a = tone(440, 0.89, 1000);
+    mixer_->start(1, a, 0, 0);
+    wait(1300);
+    std::vector<float> f = mix();
+    EXPECT_NEAR(peak(f), 0.89f, 0.002f);
 }
 
 }  // namespace

@@ -344,9 +344,11 @@ TEST_F(SpriteTest, SheetsOfALeftSceneAreReleased) {
 }
 
 TEST_F(SpriteTest, ALeftScenesSpritesFadeOutWithItsViewThenLoseTheirPicture) {
-    // The scene releases its sheet in its exit step, as a level does; its view
-    // still fades out over the cross-fade and must show the sprite until then.
+    // The scene releases its sheets in its exit step, as a level does; its
+    // view still fades out over the cross-fade and must show its sprites,
+    // still playing, until then.
     engine::Id sheet = engine::kNoId;
+    engine::Sprite animated;
     struct Level : engine::Scene {
         std::function<void(engine::Node)> build;
         std::function<void()> leave;
@@ -359,6 +361,9 @@ TEST_F(SpriteTest, ALeftScenesSpritesFadeOutWithItsViewThenLoseTheirPicture) {
             sheet = redSheet();
             engine::Sprite s = e.sprites().newSprite(view, {sheet, 1, 1}, {seq("on", 1, 1)});
             s.setPosition(100, 100);
+            animated = nineFrameSprite(0, 900);  // 100 ms a frame, looping
+            view.insert(animated);
+            animated.play();
         };
         m->leave = [&] { e.sprites().release(sheet); };
         return m;
@@ -373,7 +378,12 @@ TEST_F(SpriteTest, ALeftScenesSpritesFadeOutWithItsViewThenLoseTheirPicture) {
     EXPECT_FALSE(eng->sprites().isLoaded(sheet));  // released at once for the game...
     const std::uint32_t early = pixelAt(96, 98);   // ...but still on show, fading out
     EXPECT_GT((early >> 24) & 0xff, 0x40u) << std::hex << early;
-    eng->advance(600);
+    const int frame = animated.frame();
+    eng->advance(250);
+    EXPECT_TRUE(eng->scenes().isChanging());
+    EXPECT_NE(animated.frame(), frame) << "the animation plays on during the fade";
+    EXPECT_GT((pixelAt(96, 98) >> 24) & 0xff, 0x20u) << "the released sheet's picture stays on show";
+    eng->advance(350);
     EXPECT_FALSE(eng->scenes().isChanging());
     EXPECT_NE(pixelAt(96, 98), kRed);
     EXPECT_EQ((pixelAt(96, 98) >> 24) & 0xff, 0u);

@@ -1,5 +1,8 @@
 #include "escena.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +36,8 @@ Partida::Partida(Opciones o) {
     c.dataDir = o.datos.empty() ? carpeta + "/datos" : o.datos;
     fs::create_directories(c.dataDir);
     c.device.language = o.idioma;
+    c.windowWidth = o.ancho;
+    c.windowHeight = o.alto;
     engine_ = std::make_unique<engine::Engine>(c);
     engine_->setEventSink([this](double ms, const std::string& linea) { eventos.push_back({ms, linea}); });
     for (auto& [nombre, texto] : o.almacen) engine_->storage().save(nombre, texto);
@@ -174,6 +179,25 @@ std::vector<std::string> Partida::escrituras() const {
     for (const Evento& ev : eventos)
         if (ev.texto.rfind("store ", 0) == 0) r.push_back(ev.texto);
     return r;
+}
+
+double brillo(const std::string& png, int x, int y, int w, int h) {
+    SDL_Surface* s = IMG_Load(png.c_str());
+    if (!s) return -1;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(s);
+    if (!c) return -1;
+    if (w <= 0 || h <= 0) x = 0, y = 0, w = c->w, h = c->h;
+    double suma = 0;
+    long n = 0;
+    for (int j = std::max(0, y); j < std::min(c->h, y + h); ++j)
+        for (int i = std::max(0, x); i < std::min(c->w, x + w); ++i) {
+            const Uint32 v = static_cast<const Uint32*>(c->pixels)[j * (c->pitch / 4) + i];
+            suma += ((v >> 16 & 0xff) + (v >> 8 & 0xff) + (v & 0xff)) / (3 * 255.0);
+            ++n;
+        }
+    SDL_FreeSurface(c);
+    return n ? suma / n : -1;
 }
 
 }  // namespace nivel

@@ -29,6 +29,7 @@ struct Opciones {
     std::vector<std::pair<std::string, std::string>> almacen;  // written before launch
     std::vector<std::string> sinArchivos;  // pack files left out (a stand-in pack of links)
     std::string datos;  // a data folder of the test's own, kept afterwards ("" = a fresh one)
+    int ancho = 1024, alto = 768;          // the window, in pixels
 };
 
 class Partida {
@@ -83,5 +84,9 @@ public:
 private:
     std::unique_ptr<engine::Engine> engine_;
 };
+
+// Mean brightness (0 to 1) of a rectangle of a PNG file (the whole picture
+// when w or h is 0); -1 when the file cannot be read.
+double brillo(const std::string& png, int x = 0, int y = 0, int w = 0, int h = 0);
 
 }  // namespace nivel

@@ -98,4 +98,59 @@ TEST(Salida, RestartAndNextRouteThroughTheLoadingScene) {
     EXPECT_TRUE(p.esperarEscena("seleccionnivel", 3000));
 }
 
+// The restart fades the level to black (the dimmer in 250 ms, the cover in
+// 500 ms) while the cross-fade to the loading scene runs: the leaving level
+// keeps its fades going on its view until the cross-fade is over.
+TEST(Salida, RestartFadesTheLevelToBlackThenShowsTheLoadingScene) {
+    Partida p;
+    p.entrar(2);
+    nivel::ganar(p, 1000);
+    const std::string antes = p.carpeta + "/antes.png", a267 = p.carpeta + "/267.png", a500 = p.carpeta + "/500.png";
+    ASSERT_TRUE(p.e().screenshot(antes));
+    const double b0 = nivel::brillo(antes);
+    ASSERT_GT(b0, 0.1);
+    const double t = p.ahora();
+    p.tap(512, 725);  // restart
+    p.hastaMs(t + 267);
+    ASSERT_TRUE(p.e().screenshot(a267));
+    EXPECT_EQ(p.escena(), "cargandonivel");
+    // The cross-fade alone would leave more than half of the light.
+    EXPECT_LT(nivel::brillo(a267), 0.35 * b0);
+    p.hastaMs(t + 500);
+    ASSERT_TRUE(p.e().screenshot(a500));
+    EXPECT_LT(nivel::brillo(a500), 0.1 * b0);
+    EXPECT_TRUE(p.e().scenes().isChanging());
+    // Then the loading scene, and the level built again.
+    EXPECT_TRUE(p.esperarEscena("nivel02", 5000));
+}
+
+// Level 1's retry from the Game Over: its cover blackens 168 beyond each side
+// of the canvas too, so in a wide window the bands go dark with the level.
+TEST(Salida, LevelOnesRetryBlackensTheBandsToo) {
+    nivel::Opciones o;
+    o.ancho = 1400;  // canvas from x 188: the bands show 188 units each side
+    Partida p(o);
+    p.entrar(1);
+    p.tap(512, 384);  // the tutorial goes
+    p.esperar(1000);
+    const double v = nivel::tercerAbucheo(p);
+    p.hastaMs(v + 2400);
+    const std::string antes = p.carpeta + "/antes.png", despues = p.carpeta + "/400.png";
+    ASSERT_TRUE(p.e().screenshot(antes));
+    // The bands within the cover's reach: 168 units beside the canvas.
+    const double izq0 = nivel::brillo(antes, 20, 0, 168, 768), der0 = nivel::brillo(antes, 1212, 0, 168, 768);
+    ASSERT_GT(izq0, 0.05);
+    ASSERT_GT(der0, 0.05);
+    const double t = p.ahora();
+    p.tap(nivel::kXAceptar, nivel::kYIconos);  // accept: try again
+    p.hastaMs(t + 400);
+    ASSERT_TRUE(p.e().screenshot(despues));
+    EXPECT_EQ(p.escena(), "cargandonivel");
+    // At 400 ms the cover stands at 0.8 and the cross-fade at 0.77: little
+    // more than a twentieth of the light is left (a fifth by the fade alone).
+    EXPECT_LT(nivel::brillo(despues, 20, 0, 168, 768), 0.1 * izq0);
+    EXPECT_LT(nivel::brillo(despues, 1212, 0, 168, 768), 0.1 * der0);
+    EXPECT_TRUE(p.esperarEscena("nivel01", 5000));
+}
+
 }  // namespace

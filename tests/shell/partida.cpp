@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 
+#include <SDL_image.h>
+
 namespace prueba {
 
 namespace fs = std::filesystem;
 
 Partida::Partida(std::string idioma, std::vector<std::pair<std::string, std::string>> almacen,
-                 engine::AppStore tienda) {
+                 engine::AppStore tienda, std::pair<int, int> ventana) {
     char plantilla[] = "/tmp/tambolo_shell_XXXXXX";
     carpeta = mkdtemp(plantilla);
     engine::EngineConfig c;
@@ -18,6 +20,8 @@ Partida::Partida(std::string idioma, std::vector<std::pair<std::string, std::str
     c.dataDir = carpeta;
     c.device.language = std::move(idioma);
     c.device.store = tienda;
+    c.windowWidth = ventana.first;
+    c.windowHeight = ventana.second;
     engine_ = std::make_unique<engine::Engine>(c);
     for (auto& [nombre, texto] : almacen) engine_->storage().save(nombre, texto);
     engine_->setEventSink([this](double ms, const std::string& linea) { eventos.push_back({ms, linea}); });
@@ -66,6 +70,12 @@ bool Partida::esperarEscena(const std::string& nombre, double limite) {
 void Partida::tap(float x, float y) {
     engine_->touchDown(x, y);
     engine_->touchUp(x, y);
+    engine_->step();
+}
+
+void Partida::tapVentana(float x, float y) {
+    engine_->windowPointer(engine::TouchPhase::Began, x, y);
+    engine_->windowPointer(engine::TouchPhase::Ended, x, y);
     engine_->step();
 }
 
@@ -124,6 +134,19 @@ void Partida::alaSeleccion() {
     alMenu();
     tap(kXBoton, kYSeleccionar);
     esperarEscena("seleccionnivel");
+}
+
+unsigned pixel(const std::string& png, int x, int y) {
+    SDL_Surface* s = IMG_Load(png.c_str());
+    if (!s) return 0xdeadbeef;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(s);
+    if (!c) return 0xdeadbeef;
+    unsigned v = x >= 0 && y >= 0 && x < c->w && y < c->h
+                     ? static_cast<const Uint32*>(c->pixels)[y * (c->pitch / 4) + x] & 0xffffff
+                     : 0xdeadbeef;
+    SDL_FreeSurface(c);
+    return v;
 }
 
 std::pair<float, float> posicionBoton(int nivel) {

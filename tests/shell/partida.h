@@ -22,9 +22,10 @@ struct Evento {
 class Partida {
 public:
     // Builds the engine; `almacen` is written into the store before launch.
+    // `ventana`: the window size in pixels (the canvas is letterboxed into it).
     explicit Partida(std::string idioma = "en",
                      std::vector<std::pair<std::string, std::string>> almacen = {},
-                     engine::AppStore tienda = engine::AppStore::None);
+                     engine::AppStore tienda = engine::AppStore::None, std::pair<int, int> ventana = {1024, 768});
     ~Partida();
 
     engine::Engine& e() { return *engine_; }
@@ -41,6 +42,7 @@ public:
     bool esperarEscena(const std::string& nombre, double limite = 5000);
 
     void tap(float x, float y);                    // down and up on one spot
+    void tapVentana(float x, float y);             // the same at window pixels, as a mouse click
     void deslizar(float x1, float y1, float x2, float y2);  // down, move, up elsewhere
 
     // The first display object of that name anywhere on stage (invalid if none).
@@ -68,6 +70,9 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     double t0_ = 0;
 };
+
+// 0xRRGGBB of the pixel (x, y) of a PNG file (0xdeadbeef when unreadable).
+unsigned pixel(const std::string& png, int x, int y);
 
 // Canvas positions of the main-menu buttons.
 inline constexpr float kXBoton = 512;

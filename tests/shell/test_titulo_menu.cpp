@@ -203,15 +203,36 @@ TEST(Creditos, InicioAntesDelDesplazamiento) {
     EXPECT_FLOAT_EQ(yCreditos(p), 1700) << "the credits never moved";
 }
 
-// Credits pressed again while the return is under way: the new roll runs
-// like a fresh one, the return's fade-ins and reset do not cut into it.
-TEST(Creditos, UnRolloEmpezadoDuranteLaVueltaCorreEntero) {
-    Partida p;
+// From the main menu: a roll, the home tap 2500 ms into it, then `tras` ms.
+void rolloYVuelta(Partida& p, double tras) {
     p.alMenu();
     p.tap(kXBoton, kYCreditos);
     p.esperar(2500);
     p.tap(kXHome, kYHome);
-    p.esperar(700);
+    p.esperar(tras);
+}
+
+// A second tap on the home button while it fades out shrinks it again; the
+// next roll still brings it in at full size.
+TEST(Creditos, UnDobleToqueEnInicioNoEncogeElBotonDelRolloSiguiente) {
+    Partida p;
+    rolloYVuelta(p, 100);
+    ASSERT_GT(p.nodo("botoniramenu").alpha(), 0.0f);  // still fading out: it takes the touch
+    p.tap(kXHome, kYHome);
+    EXPECT_FLOAT_EQ(p.nodo("botoniramenu").xScale(), 0.9f);
+    p.esperar(1500);
+    p.tap(kXBoton, kYCreditos);
+    p.esperar(900);
+    EXPECT_NEAR(p.nodo("botoniramenu").alpha(), 1, 0.01);
+    EXPECT_FLOAT_EQ(p.nodo("botoniramenu").xScale(), 1);
+    EXPECT_FLOAT_EQ(p.nodo("botoniramenu").yScale(), 1);
+}
+
+// Credits pressed again while the return is under way: the new roll runs
+// like a fresh one, the return's fade-ins and reset do not cut into it.
+TEST(Creditos, UnRolloEmpezadoDuranteLaVueltaCorreEntero) {
+    Partida p;
+    rolloYVuelta(p, 700);
     ASSERT_GT(p.nodo("playBtn3").alpha(), 0.0f);
     p.tap(kXBoton, kYCreditos);
     const double t = p.e().now();

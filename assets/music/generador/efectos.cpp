@@ -9,6 +9,7 @@ namespace musica {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kCrujido = 1.4;  // seconds into the boos when the baton snaps
 
 // RBJ band-pass biquad (constant peak gain).
 struct Biquad {
@@ -176,6 +177,15 @@ Pcm abucheos(double segundos, int voces, unsigned semilla) {
         }
     }
     sala(p, 0.3, 0.9);
+    // The crowd catches its breath as the baton snaps (the level plays the
+    // crack kCrujido seconds into the boos), so the crack is heard.
+    for (std::size_t i = 0; i < p.frames(); ++i) {
+        double t = double(i) / kRate - kCrujido;
+        double hueco = std::clamp(std::min(t + 0.05, 0.25 - t) / 0.05, 0.0, 1.0);
+        float g = float(1.0 - 0.8 * hueco);
+        p.l[i] *= g;
+        p.r[i] *= g;
+    }
     normalise(p, 0.8f);
     p.resize(soundingEnd(p, 0.0005f));
     fadeOut(p, kRate / 10);
@@ -221,7 +231,15 @@ Pcm batuta() {
     chasquido(0.28, 0.25, 0.015, 0.65);
     chasquido(0.36, 0.12, 0.012, 0.7);
     sala(p, 0.15, 0.5);
-    normalise(p, 0.85f);
+    // Driven into a soft saturation: the snap keeps its peak and gains body,
+    // so it carries over an audience.
+    normalise(p, 1.0f);
+    const double empuje = 5.0;
+    for (std::size_t i = 0; i < p.frames(); ++i) {
+        p.l[i] = float(std::tanh(empuje * p.l[i]) / std::tanh(empuje));
+        p.r[i] = float(std::tanh(empuje * p.r[i]) / std::tanh(empuje));
+    }
+    normalise(p, 0.7f);  // the encoder overshoots a square edge
     p.resize(soundingEnd(p, 0.0005f));
     fadeOut(p, kRate / 50);
     return p;

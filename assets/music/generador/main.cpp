@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "efectos.h"
+#include "partitura.h"
 #include "pcm.h"
 #include "levels/definicion.h"
 #include "levels/nombres.h"
@@ -27,68 +28,6 @@ namespace {
 
 constexpr int kKbps = 128;
 constexpr float kPeak = 0.89f;  // about -1 dBFS: loud, with room for the encoder
-
-// What the generator reads from a tune's header. Besides the standard fields
-// it reads two comment lines of its own:
-//   % cortes: 4 8 12 16    the bar (counted from the first full bar) at which each part ends
-//   % anacrusa: 1/8        length of the pickup before the first full bar, in whole notes
-//   % cola: 1.5            seconds the last part may ring after the last bar
-struct Cabecera {
-    double compas = 1.0;      // bar length in whole notes
-    double pulso = 0.25;      // the note value the tempo counts, in whole notes
-    double bpm = 120.0;
-    double anacrusa = 0.0;    // whole notes
-    double cola = 1.5;
-    std::vector<int> cortes;
-    double segundosCompas() const { return compas / pulso * 60.0 / bpm; }
-    double inicioAnacrusa() const { return anacrusa / pulso * 60.0 / bpm; }
-};
-
-double fraccion(const std::string& s) {
-    auto slash = s.find('/');
-    if (slash == std::string::npos) return std::stod(s);
-    return std::stod(s.substr(0, slash)) / std::stod(s.substr(slash + 1));
-}
-
-std::string recorta(std::string s) {
-    auto a = s.find_first_not_of(" \t\r");
-    auto b = s.find_last_not_of(" \t\r");
-    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
-Cabecera leeCabecera(const std::string& abc) {
-    std::ifstream in(abc);
-    if (!in) throw std::runtime_error("cannot read the tune " + abc);
-    Cabecera c;
-    bool metro = false, tempo = false;
-    std::string line;
-    while (std::getline(in, line)) {
-        line = recorta(line);
-        if (!metro && line.rfind("M:", 0) == 0) {
-            std::string m = recorta(line.substr(2));
-            c.compas = m == "C" ? 1.0 : m == "C|" ? 1.0 : fraccion(m);
-            metro = true;
-        } else if (!tempo && line.rfind("Q:", 0) == 0) {
-            std::string q = recorta(line.substr(2));
-            auto eq = q.find('=');
-            if (eq == std::string::npos) throw std::runtime_error(abc + ": tempo must read Q:1/4=120");
-            c.pulso = fraccion(recorta(q.substr(0, eq)));
-            c.bpm = std::stod(q.substr(eq + 1));
-            tempo = true;
-        } else if (line.rfind("% cortes:", 0) == 0) {
-            std::istringstream ss(line.substr(9));
-            for (int b; ss >> b;) c.cortes.push_back(b);
-        } else if (line.rfind("% anacrusa:", 0) == 0) {
-            c.anacrusa = fraccion(recorta(line.substr(11)));
-        } else if (line.rfind("% cola:", 0) == 0) {
-            c.cola = std::stod(line.substr(7));
-        }
-    }
-    if (!metro || !tempo) throw std::runtime_error(abc + ": needs both M: and Q: in its header");
-    for (std::size_t i = 1; i < c.cortes.size(); ++i)
-        if (c.cortes[i] <= c.cortes[i - 1]) throw std::runtime_error(abc + ": cut bars must rise");
-    return c;
-}
 
 // Runs abc2midi; any warning about bar lengths or any error fails the build,
 // because the cut points are computed from the bars.
@@ -112,75 +51,42 @@ using tambolo::archivoParte;
 using tambolo::archivoTramo;
 using tambolo::dosDigitos;
 
-// Seconds from the start of a MIDI file to its last event, by its tempo map.
-double finMidi(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u16 = [&](std::size_t i) { return unsigned(d.at(i)) << 8 | d.at(i + 1); };
-    auto u32 = [&](std::size_t i) { return u16(i) << 16 | u16(i + 2); };
-    if (d.size() < 14 || std::string(d.begin(), d.begin() + 4) != "MThd") throw std::runtime_error("not a MIDI file: " + path);
-    unsigned division = u16(12);
-    if (division & 0x8000) throw std::runtime_error("SMPTE timing is not supported: " + path);
-    std::vector<std::pair<unsigned long, double>> tempos;  // tick, microseconds per quarter
-    unsigned long ultimo = 0;
-    std::size_t at = 8 + u32(4);
-    while (at + 8 <= d.size()) {
-        std::size_t len = u32(at + 4), i = at + 8, end = i + len;
-        bool pista = std::string(d.begin() + at, d.begin() + at + 4) == "MTrk";
-        unsigned long tick = 0;
-        unsigned char estado = 0;
-        while (pista && i < end) {
-            unsigned long delta = 0;
-            do delta = delta << 7 | (d.at(i) & 0x7f); while (d.at(i++) & 0x80);
-            tick += delta;
-            unsigned char b = d.at(i);
-            if (b == 0xff) {
-                unsigned char tipo = d.at(i + 1);
-                i += 2;
-                unsigned long l = 0;
-                do l = l << 7 | (d.at(i) & 0x7f); while (d.at(i++) & 0x80);
-                if (tipo == 0x51) tempos.push_back({tick, double(d.at(i) << 16 | d.at(i + 1) << 8 | d.at(i + 2))});
-                i += l;
-            } else if (b == 0xf0 || b == 0xf7) {
-                ++i;
-                unsigned long l = 0;
-                do l = l << 7 | (d.at(i) & 0x7f); while (d.at(i++) & 0x80);
-                i += l;
-            } else {
-                if (b & 0x80) estado = d.at(i++);
-                unsigned char tipo = estado & 0xf0;
-                i += (tipo == 0xc0 || tipo == 0xd0) ? 1 : 2;
-                if (tipo == 0x80 || tipo == 0x90) ultimo = std::max(ultimo, tick);
-            }
-        }
-        at = end;
-    }
-    std::sort(tempos.begin(), tempos.end());
-    double s = 0, us = 500000;
-    unsigned long desde = 0;
-    for (auto [t, v] : tempos) {
-        if (t >= ultimo) break;
-        s += double(t - desde) * us / division / 1e6;
-        desde = t;
-        us = v;
-    }
-    return s + double(ultimo - desde) * us / division / 1e6;
-}
-
-// Renders a tune; when its header gives its length in bars, the MIDI must
-// end there, which catches a bar that is too short.
-Pcm renderTune(const std::string& abc, const Cabecera& c, const std::string& work, const std::string& base,
-               const std::string& sf2) {
+// Makes the tune's MIDI file and reads it back; when the header gives the
+// tune's length in bars, the music must end there, which catches a bar that
+// is too short.
+Midi midiDe(const std::string& abc, const Cabecera& c, const std::string& work, const std::string& base) {
     std::string midi = work + "/" + base + ".mid";
     abcAMidi(abc, midi, work + "/" + base + ".abc2midi.txt");
-    Pcm p = renderMidi(midi, sf2, c.cola + 3.0);
+    Midi m = leeMidi(midi);
     if (!c.cortes.empty()) {
-        double esperado = c.inicioAnacrusa() + c.cortes.back() * c.segundosCompas();
-        double real = finMidi(midi);
-        if (std::fabs(real - esperado) > 0.06)
-            throw std::runtime_error(abc + ": the music lasts " + std::to_string(real) + " s but its bars make " +
+        double esperado = c.finParte(int(c.cortes.size()));
+        if (std::fabs(m.fin - esperado) > 0.06)
+            throw std::runtime_error(abc + ": the music lasts " + std::to_string(m.fin) + " s but its bars make " +
                                      std::to_string(esperado) + " s; a bar is too short or too long");
     }
+    return m;
+}
+
+// Renders a tune whole, through the MIDI player.
+Pcm renderTune(const std::string& abc, const Cabecera& c, const std::string& work, const std::string& base,
+               const std::string& sf2) {
+    midiDe(abc, c, work, base);
+    return renderMidi(work + "/" + base + ".mid", sf2, c.cola + 3.0);
+}
+
+// Loudness of the level music: every whole piece at this RMS (about -20
+// dBFS), no part quieter than its piece by more than kHuecoParte, and no
+// peak over kPeak.
+constexpr double kRmsPieza = 0.1;
+constexpr double kHuecoParte = 0.5;  // -6 dB
+// Each part but the last lets its notes go this long before its end, so
+// that they die away inside it; the last fade catches the reverb's tail.
+constexpr double kSuelta = 0.4;
+constexpr double kFundidoParte = 0.15;
+
+Pcm unidas(const std::vector<Pcm>& partes, int hasta) {
+    Pcm p;
+    for (int k = 0; k < hasta; ++k) append(p, partes[k]);
     return p;
 }
 
@@ -193,54 +99,69 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
     if (int(c.cortes.size()) != n)
         throw std::runtime_error(abc + ": level " + std::to_string(numero) + " has " + std::to_string(n) +
                                  " parts but the tune lists " + std::to_string(c.cortes.size()) + " cuts");
-    Pcm todo = renderTune(abc, c, work, tambolo::nombreEscenaNivel(numero), sf2);
-    normalise(todo, kPeak);
+    Midi m = midiDe(abc, c, work, tambolo::nombreEscenaNivel(numero));
 
-    // Cut points in frames: the end of each part's last bar.
-    std::vector<std::size_t> corte(n + 1, 0);
-    for (int k = 1; k < n; ++k)
-        corte[k] = std::size_t(std::llround((c.inicioAnacrusa() + c.cortes[k - 1] * c.segundosCompas()) * kRate));
-    std::size_t finMusica =
-        std::size_t(std::llround((c.inicioAnacrusa() + c.cortes[n - 1] * c.segundosCompas()) * kRate));
-    // The last part rings out, but no longer than the tune allows.
-    std::size_t fin = std::min(soundingEnd(todo, 0.002f), finMusica + std::size_t(c.cola * kRate));
-    corte[n] = std::max(fin, finMusica);
-    if (corte[n] > todo.frames()) throw std::runtime_error(abc + ": the tune is shorter than its bars say");
-
-    const std::size_t fundido = kRate * 4 / 1000;  // 4 ms against clicks at the cuts
+    // Each part is rendered on its own, so its own last note decays inside
+    // it and nothing of it sounds in the next part; the runs and the whole
+    // piece are the parts joined.
+    Sintetizador sinte(sf2);
+    std::vector<Pcm> partes(n);
     for (int k = 1; k <= n; ++k) {
-        Pcm p = slice(todo, corte[k - 1], corte[k]);
-        // The bars of a part, not counting the ringing of the last one.
-        double s = double((k == n ? finMusica : corte[k]) - corte[k - 1]) / kRate;
-        if (s < 2.0 || s > 8.0)
-            throw std::runtime_error(abc + ": part " + std::to_string(k) + " lasts " + std::to_string(s) +
+        double desde = c.finParte(k - 1), hasta = c.finParte(k), largo = hasta - desde;
+        if (largo < 2.0 || largo > 8.0)
+            throw std::runtime_error(abc + ": part " + std::to_string(k) + " lasts " + std::to_string(largo) +
                                      " s; parts must last 2 to 8 s");
-        fadeIn(p, fundido);
-        fadeOut(p, k == n ? std::size_t(kRate) / 4 : fundido);
-        writeMp3(p, out + "/" + archivoParte(numero, k), kKbps);
+        Pcm& p = partes[k - 1];
+        if (k < n) {
+            p = sinte.tramo(m, desde, hasta, largo - kSuelta, 0.0);
+            fadeOut(p, std::size_t(kFundidoParte * kRate));
+        } else {
+            // The last part rings out, but no longer than the tune allows.
+            p = sinte.tramo(m, desde, hasta, largo, c.cola);
+            std::size_t musica = p.frames() - std::size_t(std::llround(c.cola * kRate));
+            p.resize(std::max(musica, soundingEnd(p, 0.002f)));
+            fadeOut(p, std::size_t(kRate) / 4);
+        }
+        fadeIn(p, std::size_t(kRate) * 2 / 1000);
     }
-    // The runs of parts 1..k are those parts joined, so the orchestra plays
-    // exactly what the cubes play in order. They are taken from the render in
-    // one piece, so the joins between parts carry no fades. A run of N-1
-    // parts cannot happen (the last part is then in place too) and a run of
-    // one is part 1's file.
-    Pcm tramo;
+
+    // Even loudness: lift a part that is far quieter than its piece, bring
+    // the piece to the common level, then hold the peaks under the ceiling.
+    double pieza = rms(unidas(partes, n));
+    if (pieza <= 0) throw std::runtime_error(abc + ": the tune is silent");
+    for (Pcm& p : partes) {
+        double r = rms(p);
+        if (r > 0 && r < pieza * kHuecoParte) gain(p, float(std::min(4.0, pieza * kHuecoParte / r)));
+    }
+    double g = kRmsPieza / rms(unidas(partes, n));
+    for (Pcm& p : partes) {
+        gain(p, float(g));
+        limita(p, kPeak);
+    }
+
+    for (int k = 1; k <= n; ++k) writeMp3(partes[k - 1], out + "/" + archivoParte(numero, k), kKbps);
+    // A run of N-1 parts cannot happen (the last part is then in place too)
+    // and a run of one is part 1's file.
     for (int k = 2; k <= n; ++k) {
         if (k > n - 2 && k != n) continue;
-        tramo = slice(todo, 0, corte[k]);
-        fadeIn(tramo, fundido);
-        fadeOut(tramo, k == n ? std::size_t(kRate) / 4 : fundido);
-        writeMp3(tramo, out + "/" + archivoTramo(numero, k), kKbps);
+        writeMp3(unidas(partes, k), out + "/" + archivoTramo(numero, k), kKbps);
     }
-    std::printf("nivel%s: %d parts, %.1f s\n", dosDigitos(numero).c_str(), n, tramo.seconds());
+    Pcm todo = unidas(partes, n);
+    std::printf("nivel%s: %d parts, %.1f s, %.1f dB RMS, peak %.1f dB\n", dosDigitos(numero).c_str(), n, todo.seconds(),
+                20 * std::log10(rms(todo)), 20 * std::log10(peak(todo)));
     return 0;
 }
+
+// The peak of an orchestral effect. The unlock sound can play twice at
+// once (the last level announces two musicians), over the results' other
+// sounds, so it stays at -8 dBFS.
+float picoTema(const std::string& nombre) { return nombre == "sfx_desbloqueomusico02" ? 0.4f : kPeak; }
 
 int tema(const std::string& nombre, const std::string& abc, const std::string& out, const std::string& work,
          const std::string& sf2, bool bucle) {
     Cabecera c = leeCabecera(abc);
     Pcm todo = renderTune(abc, c, work, nombre, sf2);
-    normalise(todo, kPeak);
+    normalise(todo, picoTema(nombre));
     Pcm p;
     if (bucle) {
         // A seamless loop: the loop body ends exactly at its last bar, and the

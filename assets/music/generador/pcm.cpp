@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 
@@ -66,9 +67,13 @@ std::size_t soundingEnd(const Pcm& p, float threshold) {
     return n;
 }
 
-Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double tailSeconds) {
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings(new_fluid_settings(),
-                                                                            delete_fluid_settings);
+namespace {
+
+using Ajustes = std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)>;
+using Sinte = std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)>;
+
+Ajustes ajustes() {
+    Ajustes settings(new_fluid_settings(), delete_fluid_settings);
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
     fluid_settings_setnum(settings.get(), "synth.gain", 0.4);
     fluid_settings_setint(settings.get(), "synth.reverb.active", 1);
@@ -78,8 +83,11 @@ Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double
     fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
     // Advance the MIDI player by rendered samples, not by the wall clock.
     fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
-    std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth(new_fluid_synth(settings.get()),
-                                                                   delete_fluid_synth);
+    return settings;
+}
+
+Sinte sintetizador(fluid_settings_t* settings, const std::string& soundfont) {
+    Sinte synth(new_fluid_synth(settings), delete_fluid_synth);
     if (!synth) throw std::runtime_error("cannot start the synthesizer");
     if (fluid_synth_sfload(synth.get(), soundfont.c_str(), 1) == FLUID_FAILED)
         throw std::runtime_error("cannot load the soundfont " + soundfont);
@@ -88,28 +96,156 @@ Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double
     fluid_synth_set_reverb_group_damp(synth.get(), -1, 0.35);
     fluid_synth_set_reverb_group_width(synth.get(), -1, 0.9);
     fluid_synth_set_reverb_group_level(synth.get(), -1, 0.55);
+    return synth;
+}
+
+// Appends `frames` rendered frames to `out`.
+void escribe(fluid_synth_t* synth, Pcm& out, std::size_t frames) {
+    const std::size_t block = 64;
+    float l[block], r[block];
+    while (frames > 0) {
+        int n = int(std::min(frames, block));
+        fluid_synth_write_float(synth, n, l, 0, 1, r, 0, 1);
+        out.l.insert(out.l.end(), l, l + n);
+        out.r.insert(out.r.end(), r, r + n);
+        frames -= std::size_t(n);
+    }
+}
+
+void envia(fluid_synth_t* synth, const EventoMidi& e) {
+    int ch = e.canal();
+    switch (e.tipo()) {
+    case 0x80: fluid_synth_noteoff(synth, ch, e.d1); break;
+    case 0x90:
+        if (e.d2 == 0) fluid_synth_noteoff(synth, ch, e.d1);
+        else fluid_synth_noteon(synth, ch, e.d1, e.d2);
+        break;
+    case 0xa0: fluid_synth_key_pressure(synth, ch, e.d1, e.d2); break;
+    case 0xb0: fluid_synth_cc(synth, ch, e.d1, e.d2); break;
+    case 0xc0: fluid_synth_program_change(synth, ch, e.d1); break;
+    case 0xd0: fluid_synth_channel_pressure(synth, ch, e.d1); break;
+    case 0xe0: fluid_synth_pitch_bend(synth, ch, e.d2 << 7 | e.d1); break;
+    default: break;
+    }
+}
+
+std::size_t frameDe(double segundos) { return std::size_t(std::llround(std::max(0.0, segundos) * kRate)); }
+
+}  // namespace
+
+Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double tailSeconds) {
+    Ajustes settings = ajustes();
+    Sinte synth = sintetizador(settings.get(), soundfont);
     std::unique_ptr<fluid_player_t, void (*)(fluid_player_t*)> player(new_fluid_player(synth.get()),
                                                                       delete_fluid_player);
     if (fluid_player_add(player.get(), midiPath.c_str()) == FLUID_FAILED)
         throw std::runtime_error("cannot read the MIDI file " + midiPath);
     fluid_player_play(player.get());
 
-    const int block = 64;
     Pcm out;
-    std::vector<float> l(block), r(block);
-    auto renderBlock = [&] {
-        fluid_synth_write_float(synth.get(), block, l.data(), 0, 1, r.data(), 0, 1);
-        out.l.insert(out.l.end(), l.begin(), l.end());
-        out.r.insert(out.r.end(), r.begin(), r.end());
-    };
     const std::size_t limit = std::size_t(kRate) * 600;
     while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
-        renderBlock();
+        escribe(synth.get(), out, 64);
         if (out.frames() > limit) throw std::runtime_error("MIDI file plays for over 10 minutes: " + midiPath);
     }
-    std::size_t tail = std::size_t(tailSeconds * kRate);
-    for (std::size_t done = 0; done < tail; done += block) renderBlock();
+    escribe(synth.get(), out, std::size_t(tailSeconds * kRate));
     return out;
+}
+
+struct Sintetizador::Estado {
+    Ajustes settings = ajustes();
+    Sinte synth;
+    explicit Estado(const std::string& soundfont) : synth(sintetizador(settings.get(), soundfont)) {}
+};
+
+Sintetizador::Sintetizador(const std::string& soundfont) : e_(new Estado(soundfont)) {}
+Sintetizador::~Sintetizador() { delete e_; }
+
+Pcm Sintetizador::tramo(const Midi& m, double desde, double hasta, double soltar, double cola) {
+    fluid_synth_t* synth = e_->synth.get();
+    // Silence whatever the last span left ringing, reverb included.
+    fluid_synth_system_reset(synth);
+    Pcm basura;
+    escribe(synth, basura, std::size_t(kRate) * 4);
+
+    const double eps = 1e-4, suelta = desde + soltar;
+    // The channels as the tune has set them by the start of the span.
+    for (const EventoMidi& e : m.eventos) {
+        if (e.t >= desde - eps) break;
+        if (e.tipo() != 0x80 && e.tipo() != 0x90) envia(synth, e);
+    }
+    struct Accion {
+        std::size_t frame;
+        int orden;  // note-offs first, then settings, then note-ons
+        EventoMidi e;
+    };
+    std::vector<Accion> acciones;
+    for (const EventoMidi& e : m.eventos)
+        if (e.t >= desde - eps && e.t < hasta - eps && e.tipo() != 0x80 && e.tipo() != 0x90)
+            acciones.push_back({frameDe(e.t - desde), 1, e});
+    for (const Nota& n : m.notas) {
+        if (n.inicio >= hasta - eps || n.fin <= desde + eps) continue;
+        double on = std::max(n.inicio, desde), off = std::min(n.fin, suelta);
+        if (off <= on + eps) continue;
+        EventoMidi e;
+        e.estado = std::uint8_t(0x90 | n.canal);
+        e.d1 = std::uint8_t(n.tono);
+        e.d2 = std::uint8_t(std::max(1, n.velocidad));
+        acciones.push_back({frameDe(on - desde), 2, e});
+        e.estado = std::uint8_t(0x80 | n.canal);
+        e.d2 = 0;
+        acciones.push_back({frameDe(off - desde), 0, e});
+    }
+    std::stable_sort(acciones.begin(), acciones.end(), [](const Accion& a, const Accion& b) {
+        return a.frame != b.frame ? a.frame < b.frame : a.orden < b.orden;
+    });
+    Pcm out;
+    for (const Accion& a : acciones) {
+        if (a.frame > out.frames()) escribe(synth, out, a.frame - out.frames());
+        envia(synth, a.e);
+    }
+    std::size_t total = frameDe(hasta) - frameDe(desde) + frameDe(cola);
+    if (total > out.frames()) escribe(synth, out, total - out.frames());
+    out.resize(total);
+    return out;
+}
+
+double rms(const Pcm& p) {
+    if (p.frames() == 0) return 0.0;
+    double s = 0;
+    for (std::size_t i = 0; i < p.frames(); ++i) s += double(p.l[i]) * p.l[i] + double(p.r[i]) * p.r[i];
+    return std::sqrt(s / double(2 * p.frames()));
+}
+
+void limita(Pcm& p, float techo) {
+    const std::size_t n = p.frames(), w = std::size_t(kRate) * 3 / 1000;
+    if (n == 0) return;
+    std::vector<float> g(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        float a = std::max(std::fabs(p.l[i]), std::fabs(p.r[i]));
+        g[i] = a > techo ? techo / a : 1.f;
+    }
+    // The least gain needed over the next w frames (a sliding minimum)...
+    std::vector<float> t(n);
+    std::deque<std::size_t> q;
+    for (std::size_t i = n; i-- > 0;) {
+        while (!q.empty() && g[q.back()] >= g[i]) q.pop_back();
+        q.push_back(i);
+        while (q.front() > i + w) q.pop_front();
+        t[i] = g[q.front()];
+    }
+    // ...averaged over the last w frames: at every peak the gain is at or
+    // under what the peak needs, and it eases down over w frames.
+    double suma = 0, ganancia = 1;
+    const double recupera = 1.0 / (0.08 * kRate);
+    for (std::size_t i = 0; i < n; ++i) {
+        suma += t[i];
+        if (i >= w) suma -= t[i - w];
+        double media = i >= w ? suma / double(w) : (suma + double(w - 1 - i)) / double(w);
+        ganancia = std::min(media, ganancia + recupera);
+        p.l[i] = float(p.l[i] * ganancia);
+        p.r[i] = float(p.r[i] * ganancia);
+    }
 }
 
 void writeMp3(const Pcm& p, const std::string& path, int kbps) {

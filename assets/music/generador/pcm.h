@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "partitura.h"
+
 namespace musica {
 
 inline constexpr int kRate = 44100;
@@ -35,6 +37,31 @@ std::size_t soundingEnd(const Pcm& p, float threshold);
 // `tailSeconds` of ringing after the player stops. Throws std::runtime_error
 // naming the file on failure.
 Pcm renderMidi(const std::string& midiPath, const std::string& soundfont, double tailSeconds);
+
+// Renders one span of a tune, [desde, hasta) in seconds, on its own: the
+// channel settings made before it, the notes that sound at its start struck
+// again there, every note let go `soltar` seconds into the span, and
+// `cola` seconds of ringing after the span's end. The synthesizer is made
+// once per soundfont and reused; it starts each span silent.
+class Sintetizador {
+public:
+    explicit Sintetizador(const std::string& soundfont);
+    ~Sintetizador();
+    Sintetizador(const Sintetizador&) = delete;
+    Sintetizador& operator=(const Sintetizador&) = delete;
+    Pcm tramo(const Midi& m, double desde, double hasta, double soltar, double cola);
+
+private:
+    struct Estado;
+    Estado* e_;
+};
+
+// Root mean square of the frames of both channels (0 for an empty buffer).
+double rms(const Pcm& p);
+// Brings every peak down to `techo` with a gain that eases in over a few
+// milliseconds before the peak and recovers slowly after it, so nothing
+// clips and nothing under the ceiling is touched.
+void limita(Pcm& p, float techo);
 
 // Writes a CBR MP3 with the Info tag so that decoders know the exact length.
 // Throws std::runtime_error naming the file on failure.

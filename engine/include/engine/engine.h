@@ -9,7 +9,8 @@
 //   6. per-frame listeners
 //   7. physics step, then its overlap reports
 //   8. sound completions (ran out, or stopped earlier)
-//   9. drawing (the window after its frames; headless only for a screenshot)
+//   9. drawing (the window after its frames, only when something it shows
+//      changed, and then only where; headless only for a screenshot)
 // Every callback runs on this one thread, one at a time.
 #pragma once
 
@@ -64,7 +65,8 @@ public:
     void step();
     // Runs frames until the virtual clock has advanced by at least ms.
     void advance(double ms);
-    // Windowed loop: paces frames by the wall clock (catch-up capped) until quit.
+    // Windowed loop: paces frames by the wall clock (catch-up capped) until
+    // quit, sleeping between frames; an event wakes it at once.
     int run();
     void quit();
     bool quitRequested() const;
@@ -77,7 +79,10 @@ public:
     void windowPointer(TouchPhase phase, float wx, float wy);
     Vec2 windowToCanvas(float wx, float wy) const;
 
-    // Renders the current frame into a PNG file. False (and a console line) on failure.
+    // Renders the current frame into a PNG file: the whole window, bands
+    // included, at the window's size (headless: the configured size, so the
+    // bare 1024 x 768 canvas unless another was given). False (and a console
+    // line) on failure.
     bool screenshot(const std::string& file);
     // The JSON dump: time, current scene, display objects, playing channels, store.
     std::string dumpJson() const;

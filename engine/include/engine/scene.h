@@ -7,15 +7,20 @@
 // incoming cross-fade ends; exit() when the scene is left (before its view may be
 // cleared); destroy() when its view is cleared (purge) or the module is unloaded.
 //
-// A change, applied between frames: the old scene's exit() runs and what it
-// owns is released; then the new module is loaded and its view created if
-// needed; then the cross-fade (the first scene fades in from black), during
-// which no input reaches any scene; then the old view is cleared (purge on
-// change) or hidden, and the new scene's enter() runs.
+// A change, applied between frames: the old scene's exit() runs, and its
+// timers, listeners, touch handlers, sounds' completions and bodies end; then
+// the new module is loaded and its view created if needed; then the
+// cross-fade (the first scene fades in from black), during which no input
+// reaches any scene and each view is drawn as one picture; then the old view
+// is cleared (purge on change) or hidden, and the new scene's enter() runs.
 //
 // Ownership: every timer, transition, listener, sound, sheet and body made
 // while a scene's step or one of its callbacks runs belongs to that scene. When
-// the scene is left (after exit()), all of it is cancelled and released.
+// the scene is left, all of it is cancelled and released; its transitions and
+// sprite animations (and the sheets they show) only once the cross-fade has
+// ended, so the old view fades out still moving. A cancel or release of them
+// that its exit() asks for takes effect then too; completion calls that
+// would come in between are dropped.
 #pragma once
 
 #include <functional>

@@ -30,7 +30,9 @@ public:
 
     Id to(Node node, TweenTarget target, TweenOptions options = {});
     // Stops the tween where it stands (also during its delay); no completion call.
-    // Unknown or finished ids are ignored.
+    // Unknown or finished ids are ignored. Asked by a scene's exit step for its
+    // own tweens, it takes effect when the scene's view is gone (the end of
+    // the cross-fade): the view fades out still moving.
     void cancel(Id tween);
     void cancelAllOf(Node node);
     bool isRunning(Id tween) const;

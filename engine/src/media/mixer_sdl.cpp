@@ -1,10 +1,20 @@
 // The windowed mixer: SDL_mixer channels. Mix_ChannelFinished runs on the
 // audio thread (or inside Mix_HaltChannel), so its callback only pushes the
 // channel onto a locked queue that the frame loop drains.
+//
+// A stopped sound fades out over a few milliseconds instead of being cut
+// (a cut clicks). Each game channel owns two mixer channels and takes turns
+// on them, so a sound started on a channel that was just stopped does not
+// cut the fading one. The mix is summed in floating point and passed
+// through a limiter, so overlapping sounds never clip while a single sound
+// under full scale passes untouched.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cmath>
 #include <limits>
 #include <mutex>
 #include <unordered_map>
@@ -16,6 +26,11 @@
 namespace engine::media {
 
 namespace {
+
+constexpr int kRate = 44100;
+constexpr int kMixChannels = 2 * kChannels;
+// A stopped sound fades out over this many frames (8 ms).
+constexpr int kFadeFrames = kRate * 8 / 1000;
 
 std::mutex g_finishedLock;
 std::vector<int> g_finished;  // mixer channels (0-based) in the order they ended
@@ -31,8 +46,80 @@ constexpr size_t kIdleSoundBytes = size_t(48) << 20;
 
 void freeChunk(void* chunk) { Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk)); }
 
+// Per mixer channel, written by the frame thread and read by the audio
+// thread: -1 plays on; 0..kFadeFrames is how far a fade has come.
+std::array<std::atomic<int>, kMixChannels> g_fade;
+
+// The fade of a stopped sound, as an effect on its mixer channel; after the
+// fade the channel plays silence until the frame thread halts it.
+void fadeEffect(int mixChannel, void* stream, int len, void*) {
+    if (mixChannel < 0 || mixChannel >= kMixChannels) return;
+    int at = g_fade[mixChannel].load(std::memory_order_acquire);
+    if (at < 0) return;
+    float* s = static_cast<float*>(stream);
+    const int frames = len / int(2 * sizeof(float));
+    for (int i = 0; i < frames; ++i) {
+        float g = at >= kFadeFrames ? 0.f : 1.f - float(at) / float(kFadeFrames);
+        s[2 * i] *= g;
+        s[2 * i + 1] *= g;
+        if (at < kFadeFrames) ++at;
+    }
+    g_fade[mixChannel].store(at, std::memory_order_release);
+}
+
+// A peak limiter on the summed mix: a look-ahead of kLookAhead frames lets
+// the gain ease down before a peak arrives; it recovers over about 100 ms.
+// Under kCeiling nothing changes.
+class Limiter {
+public:
+    static constexpr float kCeiling = 0.94f;  // about -0.5 dBFS
+    static constexpr int kLookAhead = kRate * 2 / 1000;
+
+    void process(float* s, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            float l = s[2 * i], r = s[2 * i + 1];
+            float a = std::max(std::fabs(l), std::fabs(r));
+            // The gain the incoming frame needs; the held minimum over the
+            // look-ahead is where the gain must be when that frame leaves.
+            float need = a > kCeiling ? kCeiling / a : 1.f;
+            if (need <= target_) {
+                target_ = need;
+                hold_ = kLookAhead;
+            } else if (hold_ > 0) {
+                --hold_;
+            } else {
+                target_ = std::min(1.f, target_ + kRecover);
+            }
+            // Down fast enough to reach the target within the look-ahead.
+            if (gain_ > target_) gain_ = std::max(target_, gain_ - (1.f - target_) / float(kLookAhead));
+            else gain_ = target_;
+            float outL = delayL_[at_] * gain_, outR = delayR_[at_] * gain_;
+            delayL_[at_] = l;
+            delayR_[at_] = r;
+            at_ = (at_ + 1) % kLookAhead;
+            // A last guard: a limiter that did not come down in time must
+            // still not wrap or clip.
+            s[2 * i] = std::clamp(outL, -1.f, 1.f);
+            s[2 * i + 1] = std::clamp(outR, -1.f, 1.f);
+        }
+    }
+
+private:
+    static constexpr float kRecover = 1.f / (0.1f * kRate);
+    std::array<float, kLookAhead> delayL_{}, delayR_{};
+    int at_ = 0, hold_ = 0;
+    float gain_ = 1.f, target_ = 1.f;
+};
+
+Limiter g_limiter;
+
+void limitMix(void*, Uint8* stream, int len) { g_limiter.process(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float))); }
+
 bool openDevice() {
-    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    // Float samples: SDL sums float channels without clipping, so the
+    // limiter sees the true sum. 1024 frames a buffer: closing the device
+    // waits for two buffers to drain, and the window must close at once.
+    return Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) == 0;
 }
 
 class SdlMixer final : public MixerBackend {
@@ -41,13 +128,16 @@ public:
     explicit SdlMixer(bool quitAudio) : quitAudio_(quitAudio) {
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        // Our decoder gives 16-bit samples: any other device format takes
-        // SDL_mixer's own loader.
-        if (Mix_QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS && channels >= 1 && channels <= 2)
-            decoder_ = std::make_unique<SoundDecoder>(PcmFormat{freq, channels}, kIdleSoundBytes);
+        // Our decoder gives 16-bit or float samples: any other device format
+        // takes SDL_mixer's own loader.
+        if (Mix_QuerySpec(&freq, &format, &channels) && (format == AUDIO_S16SYS || format == AUDIO_F32SYS) &&
+            channels >= 1 && channels <= 2)
+            decoder_ = std::make_unique<SoundDecoder>(PcmFormat{freq, channels, format == AUDIO_F32SYS},
+                                                      kIdleSoundBytes);
     }
     ~SdlMixer() override {
         Mix_ChannelFinished(nullptr);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         decoder_.reset();  // its chunks go while the device is open
         for (auto& [path, c] : cache_) Mix_FreeChunk(c.chunk);
@@ -112,8 +202,22 @@ public:
         Silent& s = silent_[channel];
         s.active = false;
         halted_[channel] = false;
+        // A stop just before left the channel's other mixer channel fading:
+        // start on the other one, cutting only a fade that is older.
+        int mix = mixChannel(channel);
+        if (Mix_Playing(mix)) {
+            halt(channel);
+            halted_[channel] = false;
+            mix = mixChannel(channel);
+        }
+        if (Mix_Playing(mix)) Mix_HaltChannel(mix);
+        fading_[mix] = false;
+        g_fade[mix].store(-1, std::memory_order_release);
         Mix_Chunk* chunk = playable(sample);
-        if (chunk && Mix_PlayChannel(channel - 1, chunk, loops) >= 0) return;
+        if (chunk && Mix_PlayChannel(mix, chunk, loops) >= 0) {
+            Mix_RegisterEffect(mix, fadeEffect, nullptr, nullptr);
+            return;
+        }
         // Nothing to hear: time it on the virtual clock instead.
         s.active = true;
         const double length = sample.durationMs > 0 ? sample.durationMs : lengthOf(sample);
@@ -123,11 +227,23 @@ public:
     void halt(int channel) override {
         if (channel < 1 || channel > kChannels) return;
         silent_[channel].active = false;
-        halted_[channel] = true;  // its report (made inside the halt) is not a sound running out
-        Mix_HaltChannel(channel - 1);
+        halted_[channel] = true;  // what it played is no sound running out
+        int mix = mixChannel(channel);
+        if (Mix_Playing(mix)) {
+            // Fade it out; the next start takes the channel's other half.
+            g_fade[mix].store(0, std::memory_order_release);
+            fading_[mix] = true;
+            turn_[channel] ^= 1;
+        }
     }
 
     std::vector<int> ranOut(double nowMs) override {
+        // Faded sounds are halted once their fade is through.
+        for (int mix = 0; mix < kMixChannels; ++mix)
+            if (fading_[mix] && g_fade[mix].load(std::memory_order_acquire) >= kFadeFrames) {
+                fading_[mix] = false;
+                Mix_HaltChannel(mix);
+            }
         std::vector<int> reported;
         {
             std::lock_guard<std::mutex> lock(g_finishedLock);
@@ -135,12 +251,13 @@ public:
         }
         std::vector<int> done;
         std::array<bool, kChannels + 1> seen{};
-        for (int mixChannel : reported) {
-            int ch = mixChannel + 1;
-            if (ch < 1 || ch > kChannels || seen[ch]) continue;
-            // Halted and not started since, or playing a new sound since: not
-            // a sound that ran out.
-            if (halted_[ch] || Mix_Playing(mixChannel)) continue;
+        for (int mix : reported) {
+            if (mix < 0 || mix >= kMixChannels) continue;
+            int ch = mix / 2 + 1;
+            // A faded one, the half the channel no longer plays on, halted
+            // and not started since, or playing a new sound since: not a
+            // sound that ran out.
+            if (fading_[mix] || mix != mixChannel(ch) || seen[ch] || halted_[ch] || Mix_Playing(mix)) continue;
             seen[ch] = true;
             done.push_back(ch);
         }
@@ -192,8 +309,13 @@ private:
         bool active = false;
         double endMs = 0;
     };
+    // The mixer channel that game channel ch (1..kChannels) plays on now.
+    int mixChannel(int ch) const { return 2 * (ch - 1) + turn_[ch]; }
+
     std::array<Silent, kChannels + 1> silent_{};
     std::array<bool, kChannels + 1> halted_{};
+    std::array<int, kChannels + 1> turn_{};
+    std::array<bool, kMixChannels> fading_{};
     bool quitAudio_ = false;
     struct Cached {
         Mix_Chunk* chunk = nullptr;
@@ -223,7 +345,10 @@ std::unique_ptr<MixerBackend> makeSdlMixer(std::string* note) {
         }
         if (note) *note = "audio: no sound card (" + first + "), using the dummy driver";
     }
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(kMixChannels);
+    for (auto& f : g_fade) f.store(-1);
+    g_limiter = Limiter();
+    Mix_SetPostMix(limitMix, nullptr);
     Mix_ChannelFinished(onChannelFinished);
     return std::make_unique<SdlMixer>(quitAudio);
 }

@@ -55,20 +55,21 @@ bool decodeMp3(const std::string& path, const PcmFormat& format, DecodedSound& o
     mpg123_param(m.h, MPG123_ADD_FLAGS,
                  MPG123_GAPLESS | MPG123_QUIET | (channels == 2 ? MPG123_FORCE_STEREO : MPG123_FORCE_MONO), 0.0);
     mpg123_format_none(m.h);
-    mpg123_format(m.h, format.rate, channels == 2 ? MPG123_STEREO : MPG123_MONO, MPG123_ENC_SIGNED_16);
+    const int encoding = format.floats ? MPG123_ENC_FLOAT_32 : MPG123_ENC_SIGNED_16;
+    mpg123_format(m.h, format.rate, channels == 2 ? MPG123_STEREO : MPG123_MONO, encoding);
     if (mpg123_open(m.h, path.c_str()) != MPG123_OK) {
         out.error = "cannot open the file";
         return false;
     }
     m.open = true;
     long rate = 0;
-    int gotChannels = 0, encoding = 0;
-    if (mpg123_getformat(m.h, &rate, &gotChannels, &encoding) != MPG123_OK || rate != format.rate ||
-        gotChannels != channels || encoding != MPG123_ENC_SIGNED_16) {
+    int gotChannels = 0, gotEncoding = 0;
+    if (mpg123_getformat(m.h, &rate, &gotChannels, &gotEncoding) != MPG123_OK || rate != format.rate ||
+        gotChannels != channels || gotEncoding != encoding) {
         out.error = "not an MP3 this decoder can play at the device's rate";
         return false;
     }
-    const size_t frameBytes = size_t(channels) * 2;
+    const size_t frameBytes = PcmFormat{format.rate, channels, format.floats}.frameBytes();
     off_t expected = mpg123_scan(m.h) == MPG123_OK ? mpg123_length(m.h) : -1;
     size_t capacity = (expected > 0 ? size_t(expected) : size_t(rate) * 10) * frameBytes + 64 * 1024;
     try {

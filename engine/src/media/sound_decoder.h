@@ -39,10 +39,13 @@
 
 namespace engine::media {
 
-// Signed 16-bit samples in the machine's byte order, interleaved.
+// Interleaved samples in the machine's byte order: signed 16-bit, or 32-bit
+// floats.
 struct PcmFormat {
     long rate = 44100;
     int channels = 2;
+    bool floats = false;
+    size_t frameBytes() const { return size_t(channels) * (floats ? 4 : 2); }
 };
 
 // One decode: a file's samples once done. The frame loop may attach its own

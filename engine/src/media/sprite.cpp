@@ -19,6 +19,7 @@ struct SheetRec {
     std::string file;
     Id texture = kNoId;  // kNoId: the image is missing, or the sheet was released
     bool loaded = true;
+    bool lingering = false;  // released by a scene being left: on show until its fade ends
     std::vector<SheetFrame> frames;
     OwnerId owner = kAppOwner;
 };
@@ -85,28 +86,20 @@ public:
     void release(Id id) {
         auto it = sheets_.find(id);
         if (it == sheets_.end() || !it->second.loaded) return;
+        Engine::Impl& m = engine_.impl();
+        if (m.leavingScene) {
+            // The scene is being left and its view still fades out: its sprites
+            // play on until the fade ends, then the sheet goes. For the game
+            // it is released now.
+            if (!it->second.lingering) m.afterSceneChange.push_back([this, id] { release(id); });
+            it->second.lingering = true;
+            return;
+        }
         SheetRec& s = it->second;
         const Id texture = s.texture;
         s.texture = kNoId;
         s.loaded = false;
         s.frames.clear();
-        Engine::Impl& m = engine_.impl();
-        if (m.leavingScene) {
-            // The scene is being left and its view still fades out: its sprites
-            // keep the frame they show until the fade ends, then lose it.
-            std::vector<Id> shown;
-            for (auto& [node, sp] : sprites_)
-                if (sp.set.sheet == id) {
-                    sp.clock.pause();  // held still on the frame it shows
-                    shown.push_back(node);
-                }
-            m.afterSceneChange.push_back([&m, texture, shown] {
-                for (Id node : shown)
-                    if (NodeRec* n = m.node(node); n && n->texture == texture) n->texture = kNoId;
-                if (texture != kNoId) m.releaseTexture(texture);
-            });
-            return;
-        }
         if (texture != kNoId) m.releaseTexture(texture);
         // Its sprites draw nothing from now on.
         for (auto& [node, sp] : sprites_)
@@ -175,6 +168,9 @@ public:
     }
 
     void nodeRemoved(Id node) override { sprites_.erase(node); }
+
+    // Sprites play on in the view of a scene being left, until its fade ends.
+    void ownerLeaving(OwnerId owner) override { (void)owner; }
 
     void releaseOwner(OwnerId owner) override {
         for (auto& [id, s] : sheets_)
@@ -283,7 +279,7 @@ const SheetFrame* SpriteSheets::frameOf(Id sheet, int frame) const {
 void SpriteSheets::release(Id sheet) { SpriteSystem::of(engine_).release(sheet); }
 bool SpriteSheets::isLoaded(Id sheet) const {
     const SheetRec* s = SpriteSystem::of(engine_).sheet(sheet);
-    return s && s->loaded;
+    return s && s->loaded && !s->lingering;
 }
 Sprite SpriteSheets::newSprite(Node parent, FrameSet set, std::vector<SequenceDef> sequences) {
     return SpriteSystem::of(engine_).newSprite(parent, set, std::move(sequences));
