@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "options.h"
 #include "runner.h"
-#include "shell/juego.h"
+#include "escenas.h"
 
 #ifndef TAMBOLO_ASSET_DIR
 #define TAMBOLO_ASSET_DIR ""
@@ -94,8 +94,9 @@ int main(int argc, char** argv) {
         engine.setEventSink([](double nowMs, const std::string& line) { std::cout << eventLine(nowMs, line) << std::endl; });
     }
 
-    tambolo::registrarEscenas(engine);
-    tambolo::iniciarJuego(engine, analyticsKey(engine));
+    tambolo::Juego juego(engine);  // a fresh run: the score table and the caches start again
+    tambolo::registrarEscenas(engine, juego);
+    tambolo::iniciarJuego(juego, analyticsKey(engine));
 
     if (!opts.headless) return engine.run();
     if (opts.script == "-") return runner->run(std::cin, "<stdin>");

@@ -11,10 +11,13 @@
 
 namespace tambolo {
 
+struct Juego;
+
 // Loading the module: gravity (0, 0), scenes purged at every change, the
-// interface language read once. The row must outlive the scene (rows are
-// static). A row whose part count has no board shape is reported on the
-// console and builds an empty scene.
-std::unique_ptr<engine::Scene> crearEscenaNivel(engine::Engine& engine, const DefinicionNivel& fila);
+// interface language read once. The row and the game context must outlive
+// the scene (rows are static; the context lives as long as the run). A row
+// whose part count has no board shape is reported on the console and builds
+// an empty scene.
+std::unique_ptr<engine::Scene> crearEscenaNivel(engine::Engine& engine, Juego& juego, const DefinicionNivel& fila);
 
 }  // namespace tambolo

@@ -10,6 +10,9 @@ FormaTablero construir(int partes) {
     f.partes = partes;
     f.retratoViolin = partes > 4;
     f.sonidoGameOver = partes < 8;
+    f.tramos.push_back(partes);
+    for (int k = partes - 2; k >= 1; --k) f.tramos.push_back(k);
+    f.ultimoTotalConLuz2 = partes <= 4 ? 60 : 59;
     if (partes == 4) {
         f.gruposBrillo.emplace_back();
         for (int i = 1; i <= partes; ++i)

@@ -1,7 +1,9 @@
-// What the number of parts N changes in the level scene, as a table of facts
-// rather than three copies of the scene: the slots, the overlap pairs and the
-// per-frame highlight listeners that share them, the recordings of correct
-// runs, and the portraits of the results panel.
+// Every fact that the number of parts N changes, in one place, as a table of
+// facts rather than three copies of the scene: the slots, the overlap pairs
+// and the per-frame highlight listeners that share them, the recordings of
+// correct runs (made by the sound generator, loaded and released by the
+// scene), the floor lights, the portraits of the results panel and the Game
+// Over sound.
 #pragma once
 
 #include <string>
@@ -25,6 +27,14 @@ struct FormaTablero {
     // The four- and six-part scenes load the Game Over sound (only level 1
     // plays it) with their effect sounds; the eight-part scene does not.
     bool sonidoGameOver = true;
+    // The runs from part 1 that have a recording, in the order they are
+    // loaded and released: the whole piece N, then N-2 down to 1 (a run of
+    // N-1 cannot happen: the last part is then in place too). The run of one
+    // part is part 1's own file.
+    std::vector<int> tramos;
+    // The floor lights: the first shines up to 20 stars in all, the second
+    // from 21 up to this total (60 with four parts, 59 with six and eight).
+    long ultimoTotalConLuz2 = 60;
 };
 
 // The facts for 4, 6 or 8 parts; nullptr for any other count.

@@ -9,11 +9,11 @@
 
 namespace tambolo {
 
-void registrarNiveles(engine::Engine& engine) {
+void registrarNiveles(engine::Engine& engine, Juego& juego) {
     for (int n = 1; n <= kNiveles; ++n) {
         const DefinicionNivel* fila = definicionnivel(n);  // the table has every level
-        engine.scenes().registerScene(nombreEscenaNivel(n), [fila](engine::Engine& e) {
-            return crearEscenaNivel(e, *fila);
+        engine.scenes().registerScene(nombreEscenaNivel(n), [fila, &juego](engine::Engine& e) {
+            return crearEscenaNivel(e, juego, *fila);
         });
     }
 }

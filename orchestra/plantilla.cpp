@@ -4,6 +4,8 @@
 
 #include "orchestra/orquesta.h"
 
+#include "levels/formatablero.h"
+
 namespace tambolo {
 
 const std::vector<MiembroPlantilla>& plantillaorquesta() {
@@ -77,10 +79,8 @@ LucesPiso reglaLucesPiso(long totalEstrellas, int numeroPartes) {
         luces.luz1 = false;
         luces.luz2 = true;
     }
-    // Four parts switch the second light off only above 60; the larger boards
-    // already do so at 60.
-    const bool sinLuz2 = numeroPartes <= 4 ? totalEstrellas > 60 : totalEstrellas >= 60;
-    if (sinLuz2) luces.luz2 = false;
+    const FormaTablero* forma = formaTablero(numeroPartes);
+    if (forma && totalEstrellas > forma->ultimoTotalConLuz2) luces.luz2 = false;
     return luces;
 }
 

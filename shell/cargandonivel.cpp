@@ -9,23 +9,26 @@ namespace {
 
 class CargandoNivel : public engine::Scene {
 public:
-    explicit CargandoNivel(engine::Engine& e) { e.scenes().setPurgeOnSceneChange(true); }
+    CargandoNivel(engine::Engine& e, Juego& j) : j_(j) { e.scenes().setPurgeOnSceneChange(true); }
 
-    void create(engine::Node view) override { textoCargando(view); }
+    void create(engine::Node view) override { textoCargando(j_, view); }
 
     void enter() override {
-        descargarEscenas();
-        const std::string ruta = juego().score.iranivel;
+        descargarEscenas(j_);
+        const std::string ruta = j_.score.iranivel;
         // A text that names no level leaves the loading text on screen.
-        if (const int n = nivelDeRuta(ruta)) irAEscena(nombreEscenaNivel(n), 500);
-        _Estadisticas(ruta);
+        if (const int n = nivelDeRuta(ruta)) irAEscena(j_, nombreEscenaNivel(n), 500);
+        j_.estadisticas(ruta);
     }
+
+private:
+    Juego& j_;
 };
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> crearCargandoNivel(engine::Engine& e) {
-    return std::make_unique<CargandoNivel>(e);
+std::unique_ptr<engine::Scene> crearCargandoNivel(engine::Engine& e, Juego& j) {
+    return std::make_unique<CargandoNivel>(e, j);
 }
 
 }  // namespace tambolo

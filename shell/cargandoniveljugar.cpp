@@ -8,13 +8,13 @@ namespace {
 
 class CargandoNivelJugar : public engine::Scene {
 public:
-    explicit CargandoNivelJugar(engine::Engine& e) : e_(e) { e.scenes().setPurgeOnSceneChange(true); }
+    CargandoNivelJugar(engine::Engine& e, Juego& j) : e_(e), j_(j) { e.scenes().setPurgeOnSceneChange(true); }
 
-    void create(engine::Node view) override { textoCargando(view); }
+    void create(engine::Node view) override { textoCargando(j_, view); }
 
     void enter() override {
-        Juego& j = juego();
-        j.currentLevel = loadFile(kCurrentLevel);
+        Juego& j = j_;
+        j.currentLevel = j_.loadFile(kCurrentLevel);
         // A damaged entry (or one lost while running) reads as nothing
         // completed, and a value beyond the last level as all of them.
         const long p = aNumero(j.currentLevel, 0, kNiveles);
@@ -23,20 +23,21 @@ public:
         j.music_main = engine::kNoId;
         if (j.music_intro != engine::kNoId) e_.audio().release(j.music_intro);
         j.music_intro = engine::kNoId;
-        _Estadisticas("Ir a nivel " + std::to_string(p + 1));
-        descargarEscenas();
+        j_.estadisticas("Ir a nivel " + std::to_string(p + 1));
+        descargarEscenas(j_);
         const int nivel = static_cast<int>(p + 1 > kNiveles ? kNiveles : p + 1);
-        irAEscena(nombreEscenaNivel(nivel), 500);
+        irAEscena(j_, nombreEscenaNivel(nivel), 500);
     }
 
 private:
     engine::Engine& e_;
+    Juego& j_;
 };
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> crearCargandoNivelJugar(engine::Engine& e) {
-    return std::make_unique<CargandoNivelJugar>(e);
+std::unique_ptr<engine::Scene> crearCargandoNivelJugar(engine::Engine& e, Juego& j) {
+    return std::make_unique<CargandoNivelJugar>(e, j);
 }
 
 }  // namespace tambolo

@@ -17,31 +17,31 @@ inline const char* kCargandoNivel = "cargandonivel";
 inline const char* kCargandoNivelJugar = "cargandoniveljugar";
 inline const char* kSalirAMenu = "saliramenu";
 
-std::unique_ptr<engine::Scene> crearIgnite(engine::Engine& e);
-std::unique_ptr<engine::Scene> crearMenu(engine::Engine& e);
-std::unique_ptr<engine::Scene> crearSeleccionNivel(engine::Engine& e);
-std::unique_ptr<engine::Scene> crearCargandoNivel(engine::Engine& e);
-std::unique_ptr<engine::Scene> crearCargandoNivelJugar(engine::Engine& e);
-std::unique_ptr<engine::Scene> crearSalirAMenu(engine::Engine& e);
+std::unique_ptr<engine::Scene> crearIgnite(engine::Engine& e, Juego& j);
+std::unique_ptr<engine::Scene> crearMenu(engine::Engine& e, Juego& j);
+std::unique_ptr<engine::Scene> crearSeleccionNivel(engine::Engine& e, Juego& j);
+std::unique_ptr<engine::Scene> crearCargandoNivel(engine::Engine& e, Juego& j);
+std::unique_ptr<engine::Scene> crearCargandoNivelJugar(engine::Engine& e, Juego& j);
+std::unique_ptr<engine::Scene> crearSalirAMenu(engine::Engine& e, Juego& j);
 
 // A scene change by name with a cross-fade of `ms`.
-void irAEscena(const std::string& nombre, double ms = 500);
+void irAEscena(Juego& j, const std::string& nombre, double ms = 500);
 
 // A fade of `node`'s opacity to `alpha`, noted in the transition stash.
-engine::Id fundido(const std::string& nota, engine::Node node, float alpha, double ms,
+engine::Id fundido(Juego& j, const std::string& nota, engine::Node node, float alpha, double ms,
                    double delayMs = 0);
 // A one-shot timer noted in the timer stash under the operation it runs.
-engine::Id temporizador(const std::string& nota, double ms, std::function<void()> fn);
+engine::Id temporizador(Juego& j, const std::string& nota, double ms, std::function<void()> fn);
 
 // Lets go of the scenes a loading scene must not keep: purges every other
 // scene, then unloads the menus, the level select and nivel01..nivel40.
-void descargarEscenas();
+void descargarEscenas(Juego& j);
 
 // The loading screen text ("Cargando..." / "Loading..."), centred.
-engine::Node textoCargando(engine::Node view);
+engine::Node textoCargando(Juego& j, engine::Node view);
 
 // An image placed by its centre.
-engine::Node imagenCentrada(engine::Node parent, const std::string& nombre,
+engine::Node imagenCentrada(Juego& j, engine::Node parent, const std::string& nombre,
                             const std::string& file, float x, float y);
 
 }  // namespace tambolo

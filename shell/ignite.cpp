@@ -16,17 +16,17 @@ public:
 
     void create(engine::Node view) override {
         view_ = view;
-        inicializarProgreso();
-        Juego& j = juego();
+        j_.inicializarProgreso();
+        Juego& j = j_;
         j.timerStash.clear();
         j.transitionStash.clear();
-        es_ = enEspanol();
+        es_ = j_.enEspanol();
 
         engine::Node wbg = e_.display().newRect(view, (W - 1360) / 2, (H - 780) / 2, 1360, 780);
         wbg.setName("wbg");
         wbg.setFillColor(engine::Color{1, 1, 1, 1});
         wbg_ = wbg;
-        logo_ = imagenCentrada(view, "logoquenvar", "logos_quenvar.png", W / 2, H / 2);
+        logo_ = imagenCentrada(j_, view, "logoquenvar", "logos_quenvar.png", W / 2, H / 2);
         logo_.setAlpha(0);
         engine::TextOptions o;
         o.text = "Pelmorth";
@@ -44,21 +44,21 @@ public:
         j.music_main = e_.audio().loadSound("music_main04.mp3");
         j.music_intro = e_.audio().loadSound("music_intro03.mp3");
 
-        temporizador("logoquenvarin", 0, [this] { logoquenvarin(); });
-        temporizador("logopelmorthin", 3000, [this] { logopelmorthin(); });
-        temporizador("ignite", 6000, [this] { ignite(); });
+        temporizador(j_, "logoquenvarin", 0, [this] { logoquenvarin(); });
+        temporizador(j_, "logopelmorthin", 3000, [this] { logopelmorthin(); });
+        temporizador(j_, "ignite", 6000, [this] { ignite(); });
     }
 
 private:
     void logoquenvarin() {
-        e_.audio().play(juego().music_intro);
-        fundido("logoquenvarin", logo_, 1, 500);
-        fundido("logoquenvarout", logo_, 0, 500, 2000);
+        e_.audio().play(j_.music_intro);
+        fundido(j_, "logoquenvarin", logo_, 1, 500);
+        fundido(j_, "logoquenvarout", logo_, 0, 500, 2000);
     }
 
     void logopelmorthin() {
-        fundido("logorin", autor_, 1, 500);
-        fundido("logorout", autor_, 0, 500, 2000);
+        fundido(j_, "logorin", autor_, 1, 500);
+        fundido(j_, "logorout", autor_, 0, 500, 2000);
     }
 
     // The menu builder: the main-menu layers come in over the title.
@@ -68,7 +68,7 @@ private:
         telon_.mostrarAbierto();
         telon_.izquierda.setAlpha(0);
         telon_.derecha.setAlpha(0);
-        chica_ = imagenCentrada(view, "chica", "chica_Auriculares.png", W / 2, H / 2);
+        chica_ = imagenCentrada(j_, view, "chica", "chica_Auriculares.png", W / 2, H / 2);
         chica_.setAlpha(0);
         engine::TextOptions o;
         o.text = es_ ? "mucho mejor con auriculares!" : "much better with earphones!";
@@ -83,23 +83,18 @@ private:
 
         engine::PlayOptions musica;
         musica.loops = -1;
-        e_.audio().play(juego().music_main, musica);
+        e_.audio().play(j_.music_main, musica);
 
-        fundido("telonizdain", telon_.izquierda, 1, 500);
-        fundido("telondchain", telon_.derecha, 1, 500);
+        fundido(j_, "telonizdain", telon_.izquierda, 1, 500);
+        fundido(j_, "telondchain", telon_.derecha, 1, 500);
         telon_.cerrar();
 
-        fundido("wbgout", wbg_, 0, 500, 2000);
-        fundido("chicain", chica_, 1, 700, 1000);
-        fundido("auritextoin", auritexto_, 1, 700, 1000);
-        fundido("chicaout", chica_, 0, 500, 4000);
-        fundido("auritextoout", auritexto_, 0, 500, 4000);
-        fundido("bg01in", bg01_, 1, 700, 5000);
-        fundido("bg02in", bg02_, 1, 700, 5000);
-        fundido("bg03in", bg03_, 1, 700, 5000);
-        fundido("btnin", playBtn_->grupo, 1, 700, 5000);
-        fundido("btn2in", playBtn2_->grupo, 1, 700, 5000);
-        fundido("btn3in", playBtn3_->grupo, 1, 700, 5000);
+        fundido(j_, "wbgout", wbg_, 0, 500, 2000);
+        fundido(j_, "chicain", chica_, 1, 700, 1000);
+        fundido(j_, "auritextoin", auritexto_, 1, 700, 1000);
+        fundido(j_, "chicaout", chica_, 0, 500, 4000);
+        fundido(j_, "auritextoout", auritexto_, 0, 500, 4000);
+        mostrarFondosYBotones({"bg01in", "bg02in", "bg03in", "btnin", "btn2in", "btn3in"}, 700, 5000);
     }
 
     engine::Node view_, wbg_, logo_, autor_, chica_, auritexto_;
@@ -108,6 +103,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> crearIgnite(engine::Engine& e) { return std::make_unique<Ignite>(e); }
+std::unique_ptr<engine::Scene> crearIgnite(engine::Engine& e, Juego& j) { return std::make_unique<Ignite>(e, j); }
 
 }  // namespace tambolo

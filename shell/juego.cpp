@@ -1,4 +1,4 @@
-// The run's shared state, the save/load pair, the analytics wrapper, the
+// The game context's save/load pair, the analytics wrapper, the
 // number readers and the raise rules.
 #include "shell/juego.h"
 
@@ -7,11 +7,6 @@
 namespace tambolo {
 
 namespace {
-
-Juego& estado() {
-    static Juego j;
-    return j;
-}
 
 // Hand-edited files often end in a newline; surrounding blanks are not damage.
 std::string recortar(const std::string& t) {
@@ -42,27 +37,23 @@ bool leerNumero(const std::string& texto, long* valor) {
 
 }  // namespace
 
-Juego& juego() { return estado(); }
-
-engine::Engine& motor() { return *estado().engine; }
-
-void saveFile(const std::string& name, long value) {
+void Juego::saveFile(const std::string& name, long value) {
     // An entry that is there but cannot be read may hold progress this run
     // cannot see: it is never stored over.
-    const engine::StoredText antes = motor().storage().read(name);
+    const engine::StoredText antes = engine.storage().read(name);
     if (antes.state == engine::StoredText::State::Unreadable) {
-        motor().console("progress: " + name + " cannot be read (" + antes.reason + "); " +
+        engine.console("progress: " + name + " cannot be read (" + antes.reason + "); " +
                         std::to_string(value) + " is not stored over it");
         return;
     }
-    motor().storage().save(name, std::to_string(value));
+    engine.storage().save(name, std::to_string(value));
 }
 
-std::string loadFile(const std::string& name) { return motor().storage().load(name); }
+std::string Juego::loadFile(const std::string& name) { return engine.storage().load(name); }
 
-void _Estadisticas(const std::string& text) {
-    motor().print("ESTADISTICAS --> " + text);
-    motor().analytics().logEvent(text);
+void Juego::estadisticas(const std::string& text) {
+    engine.print("ESTADISTICAS --> " + text);
+    engine.analytics().logEvent(text);
 }
 
 bool esNumero(const std::string& texto) {
@@ -83,11 +74,10 @@ long aNumero(const std::string& texto, long minimo, long maximo, long siAusente)
     return v;
 }
 
-bool enEspanol() { return motor().device().language == "es"; }
+bool Juego::enEspanol() const { return engine.device().language == "es"; }
 
-void playClick() {
-    Juego& j = juego();
-    if (j.sfx_button != engine::kNoId) motor().audio().play(j.sfx_button);
+void Juego::playClick() {
+    if (sfx_button != engine::kNoId) engine.audio().play(sfx_button);
 }
 
 std::vector<std::string> nombresProgreso() {
@@ -96,15 +86,15 @@ std::vector<std::string> nombresProgreso() {
     return r;
 }
 
-void inicializarProgreso() {
-    Juego& j = juego();
+void Juego::inicializarProgreso() {
+    Juego& j = *this;
     // Only a missing entry is created with 0. One that is there but cannot be
     // read is left as it is and counts as 0 for this run; one that holds a
     // number out of its range is kept (its readers clamp it); only a text
     // that is no number at all is stored over with 0.
     // True when the entry read cleanly as a number of its range.
-    auto preparar = [](const std::string& nombre, long maximo, std::string* cache) {
-        const engine::StoredText t = motor().storage().read(nombre);
+    auto preparar = [this](const std::string& nombre, long maximo, std::string* cache) {
+        const engine::StoredText t = engine.storage().read(nombre);
         switch (t.state) {
             case engine::StoredText::State::Missing:
                 cache->assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) there
@@ -112,7 +102,7 @@ void inicializarProgreso() {
                 return true;
             case engine::StoredText::State::Unreadable:
                 cache->assign(1, '0');
-                motor().console("progress: cannot read " + nombre + " (" + t.reason +
+                engine.console("progress: cannot read " + nombre + " (" + t.reason +
                                 "); it counts as 0 for this run and is left as it is");
                 return false;
             case engine::StoredText::State::Stored:
@@ -122,18 +112,18 @@ void inicializarProgreso() {
                 }
                 cache->assign(1, '0');
                 saveFile(nombre, 0);
-                motor().console("progress: " + nombre + " held no number; it starts again from 0");
+                engine.console("progress: " + nombre + " held no number; it starts again from 0");
                 return false;
         }
         return false;
     };
     // The first launch creates every entry: made durable together.
-    motor().storage().beginBatch();
+    engine.storage().beginBatch();
     preparar(kCurrentLevel, kNiveles, &j.currentLevel);
     bool todasLimpias = preparar(kEstrellasTotales, 3 * kNiveles, &j.estrellastotales_st);
     for (int n = 1; n <= kNiveles; ++n)
         todasLimpias = preparar(nombreEstrellasNivel(n), 3, &j.estrellasnivel_st[n]) && todasLimpias;
-    motor().storage().endBatch();
+    engine.storage().endBatch();
 
     // The total is the one entry the game can rebuild: a win stores a level's
     // stars and then the total, and a crash between the two leaves the total
@@ -143,27 +133,27 @@ void inicializarProgreso() {
     for (int n = 1; n <= kNiveles; ++n) suma += aNumero(j.estrellasnivel_st[n], 0, 3);
     const long total = aNumero(j.estrellastotales_st, 0, 3 * kNiveles);
     if (total < suma) {
-        motor().console("progress: " + std::string(kEstrellasTotales) + " held " + std::to_string(total) +
+        engine.console("progress: " + std::string(kEstrellasTotales) + " held " + std::to_string(total) +
                         ", below the sum of the level stars; it is set to " + std::to_string(suma));
         saveFile(kEstrellasTotales, suma);
         j.estrellastotales_st = std::to_string(suma);
     }
 }
 
-void reglaProgreso(int nivel) {
+void Juego::reglaProgreso(int nivel) {
     if (nivel < 1 || nivel > kNiveles) return;
     const long p = aNumero(loadFile(kCurrentLevel), 0, kNiveles);
     if (p < nivel) {
         saveFile(kCurrentLevel, nivel);
-        juego().currentLevel = std::to_string(nivel);
+        currentLevel = std::to_string(nivel);
     } else {
-        juego().currentLevel = std::to_string(p);
+        currentLevel = std::to_string(p);
     }
 }
 
-void reglaPuntos(int nivel, long puntos) {
+void Juego::reglaPuntos(int nivel, long puntos) {
     if (nivel < 1 || nivel > kNiveles) return;
-    Score& s = juego().score;
+    Score& s = score;
     if (s.puntuacionnivel[nivel] < puntos) {
         s.puntuaciontotal -= s.puntuacionnivel[nivel];
         s.puntuacionnivel[nivel] = puntos;
@@ -171,7 +161,7 @@ void reglaPuntos(int nivel, long puntos) {
     }
 }
 
-bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total) {
+bool Juego::reglaEstrellas(int nivel, int estrellas, long* mejores, long* total) {
     if (nivel < 1 || nivel > kNiveles || !mejores || !total) return false;
     if (estrellas <= *mejores) return false;
     *total -= *mejores;
@@ -179,17 +169,16 @@ bool reglaEstrellas(int nivel, int estrellas, long* mejores, long* total) {
     saveFile(nombreEstrellasNivel(nivel), *mejores);
     *total += *mejores;
     saveFile(kEstrellasTotales, *total);
-    juego().estrellasnivel_st[nivel] = std::to_string(*mejores);
-    juego().estrellastotales_st = std::to_string(*total);
+    estrellasnivel_st[nivel] = std::to_string(*mejores);
+    estrellastotales_st = std::to_string(*total);
     return true;
 }
 
-void vaciarStash() {
-    Juego& j = juego();
-    for (auto& [nombre, id] : j.timerStash) motor().timers().cancel(id);
-    for (auto& [nombre, id] : j.transitionStash) motor().transitions().cancel(id);
-    j.timerStash.clear();
-    j.transitionStash.clear();
+void Juego::vaciarStash() {
+    for (auto& [nombre, id] : timerStash) engine.timers().cancel(id);
+    for (auto& [nombre, id] : transitionStash) engine.transitions().cancel(id);
+    timerStash.clear();
+    transitionStash.clear();
 }
 
 }  // namespace tambolo

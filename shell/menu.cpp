@@ -10,7 +10,7 @@ public:
     using MenuPrincipal::MenuPrincipal;
 
     void create(engine::Node view) override {
-        Juego& j = juego();
+        Juego& j = j_;
         // The menu music always starts from its beginning here.
         e_.audio().stopAll();
         j.music_main = e_.audio().loadSound("music_main04.mp3");
@@ -29,6 +29,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> crearMenu(engine::Engine& e) { return std::make_unique<Menu>(e); }
+std::unique_ptr<engine::Scene> crearMenu(engine::Engine& e, Juego& j) { return std::make_unique<Menu>(e, j); }
 
 }  // namespace tambolo

@@ -10,12 +10,12 @@ constexpr float kCreditosX = W * 3 / 4 - 15;
 constexpr float kCreditosY = 1700;
 }  // namespace
 
-MenuPrincipal::MenuPrincipal(engine::Engine& e) : e_(e) {
+MenuPrincipal::MenuPrincipal(engine::Engine& e, Juego& j) : e_(e), j_(j) {
     e_.scenes().setPurgeOnSceneChange(true);
 }
 
 void MenuPrincipal::construirCreditosYTelon(engine::Node view) {
-    credits_ = imagenCentrada(view, "credits", "credits.png", kCreditosX, kCreditosY);
+    credits_ = imagenCentrada(j_, view, "credits", "credits.png", kCreditosX, kCreditosY);
     credits_.setAlpha(0);
     telon_.construir(e_, view, Telon::Colocacion::Shell);
 }
@@ -31,7 +31,7 @@ void MenuPrincipal::construirFondosYHome(engine::Node view, float alphaFondos) {
     bg01_ = fondo("bg01", "bg01.png", 0);
     bg02_ = fondo("bg02", "bg02.png", -95);
     bg03_ = fondo("bg03", "bg03.png", 110);
-    home_ = imagenCentrada(view, "botoniramenu", "boton_home.png", W - 50, H - 30);
+    home_ = imagenCentrada(j_, view, "botoniramenu", "boton_home.png", W - 50, H - 30);
     home_.setAlpha(0);
     // press_botoniramenu: every phase of a touch on it shrinks it.
     engine::Node home = home_;
@@ -42,7 +42,7 @@ void MenuPrincipal::construirFondosYHome(engine::Node view, float alphaFondos) {
 }
 
 void MenuPrincipal::construirBotones(engine::Node view, float alpha) {
-    const bool es = enEspanol();
+    const bool es = j_.enEspanol();
     auto boton = [&](const char* nombre, float y, const char* es_, const char* en_,
                      std::function<void()> fn) {
         auto b = Widget2::nuevo(e_, view, nombre, W / 2, y, "botonmenu.png", es ? es_ : en_,
@@ -56,23 +56,28 @@ void MenuPrincipal::construirBotones(engine::Node view, float alpha) {
     playBtn3_ = boton("playBtn3", H - 100, "Créditos", "Credits", [this] { onPlayBtnRelease3(); });
 }
 
+void MenuPrincipal::mostrarFondosYBotones(const std::array<const char*, 6>& notas, double ms, double retraso) {
+    const engine::Node nodos[6] = {bg01_, bg02_, bg03_, playBtn_->grupo, playBtn2_->grupo, playBtn3_->grupo};
+    for (int i = 0; i < 6; ++i) fundido(j_, notas[i], nodos[i], 1, ms, retraso);
+}
+
 void MenuPrincipal::onPlayBtnRelease() {
-    playClick();
-    irAEscena(kCargandoNivelJugar, 500);
+    j_.playClick();
+    irAEscena(j_, kCargandoNivelJugar, 500);
 }
 
 void MenuPrincipal::onPlayBtnRelease2() {
-    playClick();
-    irAEscena(kSeleccionNivel, 500);
+    j_.playClick();
+    irAEscena(j_, kSeleccionNivel, 500);
 }
 
 void MenuPrincipal::onPlayBtnRelease3() {
-    playClick();
-    temporizador("creditos", 1, [this] { creditos(); });
+    j_.playClick();
+    temporizador(j_, "creditos", 1, [this] { creditos(); });
 }
 
 void MenuPrincipal::creditos() {
-    Juego& j = juego();
+    Juego& j = j_;
     // A roll started while a return is still under way runs like a fresh one:
     // the return's pending fade-ins and its reset would otherwise fight the
     // roll's fade-outs and stop its scroll.
@@ -91,12 +96,12 @@ void MenuPrincipal::creditos() {
 
     credits_.setPosition(kCreditosX, kCreditosY);
     credits_.setAlpha(1);
-    fundido("background01out", bg01_, 0, 500);
-    fundido("background03out", bg03_, 0, 500);
-    fundido("playBtnout", playBtn_->grupo, 0, 500);
-    fundido("playBtn2out", playBtn2_->grupo, 0, 500);
-    fundido("playBtn3out", playBtn3_->grupo, 0, 500);
-    temporizador("abrirtelon", 500, [this] { abrirtelon(); });
+    fundido(j_, "background01out", bg01_, 0, 500);
+    fundido(j_, "background03out", bg03_, 0, 500);
+    fundido(j_, "playBtnout", playBtn_->grupo, 0, 500);
+    fundido(j_, "playBtn2out", playBtn2_->grupo, 0, 500);
+    fundido(j_, "playBtn3out", playBtn3_->grupo, 0, 500);
+    temporizador(j_, "abrirtelon", 500, [this] { abrirtelon(); });
     engine::TweenTarget t;
     t.y = -1000;
     engine::TweenOptions o;
@@ -111,7 +116,7 @@ void MenuPrincipal::abrirtelon() {
     // It comes in at full size, also when a touch during the last return's
     // fade-out shrank it again.
     home_.setScale(1, 1);
-    fundido("botoniramenu", home_, 1, 300);
+    fundido(j_, "botoniramenu", home_, 1, 300);
     if (homeTap_ == engine::kNoId)
         homeTap_ = home_.addTapListener([this](const engine::TapEvent&) {
             iramenu();
@@ -121,19 +126,15 @@ void MenuPrincipal::abrirtelon() {
 
 void MenuPrincipal::iramenu() {
     playBtn3_->activa();
-    playClick();
+    j_.playClick();
     home_.setScale(1, 1);
-    fundido("botoniramenuout", home_, 0, 300);
+    fundido(j_, "botoniramenuout", home_, 0, 300);
     home_.removeListener(homeTap_);
     homeTap_ = engine::kNoId;
     telon_.cerrar(Telon::Mitad::Derecha);
-    fundido("background01in", bg01_, 1, 500, 500);
-    fundido("background02in", bg02_, 1, 500, 500);
-    fundido("background03in", bg03_, 1, 500, 500);
-    fundido("playBtnin", playBtn_->grupo, 1, 500, 500);
-    fundido("playBtn2in", playBtn2_->grupo, 1, 500, 500);
-    fundido("playBtn3in", playBtn3_->grupo, 1, 500, 500);
-    temporizador("resetearcredits", 1000, [this] { resetearcredits(); });
+    mostrarFondosYBotones({"background01in", "background02in", "background03in", "playBtnin", "playBtn2in", "playBtn3in"},
+                          500, 500);
+    temporizador(j_, "resetearcredits", 1000, [this] { resetearcredits(); });
 }
 
 void MenuPrincipal::resetearcredits() {
@@ -144,7 +145,7 @@ void MenuPrincipal::resetearcredits() {
 
 void MenuPrincipal::exit() {
     // cancelAllTimers, cancelAllTransitions, and the scroll held apart.
-    vaciarStash();
+    j_.vaciarStash();
     e_.transitions().cancel(transcredits_);
     transcredits_ = engine::kNoId;
     homeTap_ = engine::kNoId;

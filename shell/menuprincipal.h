@@ -3,6 +3,7 @@
 // Credits, and the credits roll with its home button.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "shell/escenas.h"
@@ -13,7 +14,7 @@ namespace tambolo {
 
 class MenuPrincipal : public engine::Scene {
 public:
-    explicit MenuPrincipal(engine::Engine& e);
+    MenuPrincipal(engine::Engine& e, Juego& j);
     void exit() override;
     void destroy() override;
 
@@ -24,6 +25,9 @@ protected:
     void construirFondosYHome(engine::Node view, float alphaFondos);
     // The three push buttons with the labels of the language read now.
     void construirBotones(engine::Node view, float alpha);
+    // Fades the three menu pictures and the three push buttons in, in that
+    // order, each noted under its own name.
+    void mostrarFondosYBotones(const std::array<const char*, 6>& notas, double ms, double retraso);
 
     void onPlayBtnRelease();
     void onPlayBtnRelease2();
@@ -34,6 +38,7 @@ protected:
     void resetearcredits();
 
     engine::Engine& e_;
+    Juego& j_;
     Telon telon_;
     engine::Node credits_, bg01_, bg02_, bg03_, home_;
     std::shared_ptr<Widget2> playBtn_, playBtn2_, playBtn3_;

@@ -7,7 +7,7 @@ namespace {
 
 class SalirAMenu : public engine::Scene {
 public:
-    explicit SalirAMenu(engine::Engine& e) : e_(e) {}
+    SalirAMenu(engine::Engine& e, Juego& j) : e_(e), j_(j) {}
 
     void enter() override {
         engine::SceneManager& s = e_.scenes();
@@ -15,17 +15,18 @@ public:
         // The level select that was just left goes too, so that its next
         // entry is built from a fresh module.
         s.removeScene(kSeleccionNivel);
-        irAEscena(kMenu, 500);
+        irAEscena(j_, kMenu, 500);
     }
 
 private:
     engine::Engine& e_;
+    Juego& j_;
 };
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> crearSalirAMenu(engine::Engine& e) {
-    return std::make_unique<SalirAMenu>(e);
+std::unique_ptr<engine::Scene> crearSalirAMenu(engine::Engine& e, Juego& j) {
+    return std::make_unique<SalirAMenu>(e, j);
 }
 
 }  // namespace tambolo

@@ -16,15 +16,15 @@ constexpr float H = engine::kCanvasHeight;
 
 class SeleccionNivel : public engine::Scene {
 public:
-    explicit SeleccionNivel(engine::Engine& e) : e_(e) {}
+    SeleccionNivel(engine::Engine& e, Juego& j) : e_(e), j_(j) {}
 
     void create(engine::Node view) override {
         eligido_ = false;
         telon_.construir(e_, view, Telon::Colocacion::Shell);
-        home_ = imagenCentrada(view, "botoniramenu", "boton_home.png", W - 50, H - 30);
-        siguiente_ = imagenCentrada(view, "botonsiguiente", "botonsiguiente.png", W - 60, H / 2 + 15);
+        home_ = imagenCentrada(j_, view, "botoniramenu", "boton_home.png", W - 50, H - 30);
+        siguiente_ = imagenCentrada(j_, view, "botonsiguiente", "botonsiguiente.png", W - 60, H / 2 + 15);
         siguiente_.setScale(0.25f, 0.25f);
-        anterior_ = imagenCentrada(view, "botonanterior", "botonsiguiente.png", 60, H / 2 + 15);
+        anterior_ = imagenCentrada(j_, view, "botonanterior", "botonsiguiente.png", 60, H / 2 + 15);
         anterior_.setScale(-0.25f, 0.25f);
         anterior_.setAlpha(0);
         engine::TextOptions o;
@@ -35,10 +35,10 @@ public:
         titulo.setName("titulo");
         titulo.setPosition(W / 2, 90);
 
-        Juego& j = juego();
+        Juego& j = j_;
         j.sfx_button = e_.audio().loadSound("sfx_button.mp3");
-        j.currentLevel = loadFile(kCurrentLevel);
-        for (int n = 1; n <= kNiveles; ++n) j.estrellasnivel_st[n] = loadFile(nombreEstrellasNivel(n));
+        j.currentLevel = j_.loadFile(kCurrentLevel);
+        for (int n = 1; n <= kNiveles; ++n) j.estrellasnivel_st[n] = j_.loadFile(nombreEstrellasNivel(n));
 
         paginas_ = e_.display().newGroup(view);
         paginas_.setName("paginas");
@@ -67,7 +67,7 @@ public:
     void enter() override { e_.scenes().removeAllExceptCurrent(); }
 
     void exit() override {
-        Juego& j = juego();
+        Juego& j = j_;
         e_.audio().stopAll();
         if (j.music_main != engine::kNoId) e_.audio().release(j.music_main);
         j.music_main = engine::kNoId;
@@ -92,9 +92,9 @@ private:
         listaBotones_[n] = Widget2::nuevo(
             e_, paginas_, "listaBotones[" + std::to_string(n) + "]", x, y, "button.png",
             std::to_string(n), "TheRifleman", 32, [this, n] { elegirNivel(n); }, 0.5f);
-        const long s = aNumero(juego().estrellasnivel_st[n], 0, 3);
+        const long s = aNumero(j_.estrellasnivel_st[n], 0, 3);
         if (s >= 1) {
-            imagenCentrada(paginas_, "listaEstrellas[" + std::to_string(n) + "]",
+            imagenCentrada(j_, paginas_, "listaEstrellas[" + std::to_string(n) + "]",
                            "samplestar0" + std::to_string(s) + ".png", x, y + 30);
         }
     }
@@ -104,23 +104,23 @@ private:
         // route elsewhere and log a choice that is never played.
         if (eligido_) return;
         eligido_ = true;
-        playClick();
-        juego().score.iranivel = textoRuta(n);
-        _Estadisticas(juego().score.iranivel);
-        irAEscena(kCargandoNivel, 500);
+        j_.playClick();
+        j_.score.iranivel = textoRuta(n);
+        j_.estadisticas(j_.score.iranivel);
+        irAEscena(j_, kCargandoNivel, 500);
     }
 
     void iramenu() {
-        playClick();
+        j_.playClick();
         home_.setScale(0.9f, 0.9f);
-        irAEscena(kSalirAMenu, 500);
+        irAEscena(j_, kSalirAMenu, 500);
     }
 
     // irapag02 (x = -W, arrow shown) and irapag01 (x = 0, arrow hidden). A
     // slide asked while another runs starts from where the pages stand, so
     // the pages rest on the page of the last arrow tapped.
     void irapag(float x, float alphaAnterior) {
-        playClick();
+        j_.playClick();
         e_.transitions().cancel(deslizar_);
         e_.transitions().cancel(flecha_);
         engine::TweenTarget t;
@@ -137,6 +137,7 @@ private:
     }
 
     engine::Engine& e_;
+    Juego& j_;
     Telon telon_;
     engine::Node home_, siguiente_, anterior_, paginas_;
     std::array<std::shared_ptr<Widget2>, kNiveles + 1> listaBotones_{};
@@ -146,8 +147,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> crearSeleccionNivel(engine::Engine& e) {
-    return std::make_unique<SeleccionNivel>(e);
+std::unique_ptr<engine::Scene> crearSeleccionNivel(engine::Engine& e, Juego& j) {
+    return std::make_unique<SeleccionNivel>(e, j);
 }
 
 }  // namespace tambolo

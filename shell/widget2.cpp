@@ -8,7 +8,6 @@ std::shared_ptr<Widget2> Widget2::nuevo(engine::Engine& engine, engine::Node par
                                         const std::string& fontName, int fontSize,
                                         std::function<void()> onRelease, float imageScale) {
     auto b = std::make_shared<Widget2>();
-    b->engine_ = &engine;
     b->release = std::move(onRelease);
     b->grupo = engine.display().newGroup(parent);
     b->grupo.setName(nombre);

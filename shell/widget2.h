@@ -31,7 +31,6 @@ public:
     std::function<void()> release;
 
 private:
-    engine::Engine* engine_ = nullptr;
     engine::Id listener_ = engine::kNoId;
 };
 

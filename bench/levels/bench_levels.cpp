@@ -51,6 +51,7 @@
 #include "levels/definicion.h"
 #include "recorrido.h"
 #include "tests/definitions/soluciones.h"
+#include "escenas.h"
 #include "shell/juego.h"
 
 namespace {
@@ -60,6 +61,7 @@ double msDesde(Reloj::time_point t) { return std::chrono::duration<double, std::
 
 struct Banco {
     std::unique_ptr<engine::Engine> e;
+    std::unique_ptr<tambolo::Juego> juego;
     std::string carpeta;
     // The window's frames: each one update, and a drawing and a present when
     // something visible changed, paced at 30 per second as the window loop
@@ -79,14 +81,13 @@ struct Banco {
         e->setEventSink([](double, const std::string&) {});  // the game's console lines are not figures
         e->storage().save("estrellastotales_st.txt", estrellas);
         e->storage().save("currentLevel.txt", "20");  // every button of the first page open
-        tambolo::Juego& j = tambolo::juego();
-        j = tambolo::Juego{};
-        j.engine = e.get();
-        tambolo::inicializarProgreso();
-        tambolo::registrarEscenas(*e);
+        juego = std::make_unique<tambolo::Juego>(*e);
+        juego->inicializarProgreso();
+        tambolo::registrarEscenas(*e, *juego);
     }
     ~Banco() {
         e.reset();
+        juego.reset();
         std::filesystem::remove_all(carpeta);
     }
 
@@ -104,7 +105,7 @@ struct Banco {
     // Wall ms from asking for the loading scene to the level's first frame,
     // all its pictures ready.
     double entrar(int n) {
-        tambolo::juego().score.iranivel = tambolo::textoRuta(n);
+        juego->score.iranivel = tambolo::textoRuta(n);
         const auto t = Reloj::now();
         e->scenes().gotoScene("cargandonivel");
         const std::string nombre = tambolo::nombreEscenaNivel(n);
@@ -118,7 +119,7 @@ struct Banco {
     // Wall ms from asking for the loading scene to the end of the first
     // drawing in which the level shows (its cubes are on screen).
     double entrarHastaVerlo(int n) {
-        tambolo::juego().score.iranivel = tambolo::textoRuta(n);
+        juego->score.iranivel = tambolo::textoRuta(n);
         const auto t = Reloj::now();
         e->scenes().gotoScene("cargandonivel");
         const std::string nombre = tambolo::nombreEscenaNivel(n);
@@ -469,12 +470,10 @@ int main(int argc, char** argv) {
                 c.dataDir = carpeta;
                 engine::Engine e(c);
                 e.setEventSink([](double, const std::string&) {});
-                tambolo::juego() = tambolo::Juego{};
-                tambolo::juego().engine = &e;
+                tambolo::Juego juego(e);
                 const auto t = Reloj::now();
-                tambolo::inicializarProgreso();
+                juego.inicializarProgreso();
                 veces.push_back(msDesde(t));
-                tambolo::juego().engine = nullptr;
                 const auto t2 = Reloj::now();
                 for (int k = 0; k < 42; ++k) e.storage().save("suelta" + std::to_string(k) + ".txt", "0");
                 sueltas.push_back(msDesde(t2));

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "escenas.h"
 #include "levels/definicion.h"
 #include "shell/juego.h"
 
@@ -58,6 +59,7 @@ engine::EngineConfig configuracion(const std::string& datos) {
 
 struct Jugador {
     engine::Engine& e;
+    tambolo::Juego& juego;
     bool aplauso = false;
 
     void frames(int n) {
@@ -72,7 +74,7 @@ struct Jugador {
     engine::Node cubo(int k) { return e.display().find("cubopieza" + std::to_string(k)); }
 
     void entrar(int n) {
-        tambolo::juego().score.iranivel = tambolo::textoRuta(n);
+        juego.score.iranivel = tambolo::textoRuta(n);
         e.scenes().gotoScene("cargandonivel");
         const std::string escena = tambolo::nombreEscenaNivel(n);
         for (int i = 0; i < 600 && (e.scenes().currentSceneName() != escena || e.scenes().isChanging()); ++i) e.step();
@@ -125,15 +127,13 @@ struct Jugador {
 // Wins random levels for ever (or once, then exits: 0 when it won).
 [[noreturn]] void jugar(const std::string& datos, const std::vector<int>& niveles, unsigned semilla, bool unaVez) {
     engine::Engine e(configuracion(datos));
-    Jugador j{e};
+    tambolo::Juego juego(e);
+    Jugador j{e, juego};
     e.setEventSink([&j](double, const std::string& l) {
         if (l.find("aplauso.mp3") != std::string::npos && l.rfind("sound start", 0) == 0) j.aplauso = true;
     });
-    tambolo::Juego& juego = tambolo::juego();
-    juego = tambolo::Juego{};
-    juego.engine = &e;
-    tambolo::inicializarProgreso();  // the start-up's own stores
-    tambolo::registrarEscenas(e);
+    juego.inicializarProgreso();  // the start-up's own stores
+    tambolo::registrarEscenas(e, juego);
     std::mt19937 azar(semilla);
     for (;;) {
         const int n = niveles[azar() % niveles.size()];
@@ -151,11 +151,8 @@ struct Jugador {
     {
         engine::Engine e(configuracion(datos));
         e.setEventSink([](double, const std::string&) {});
-        tambolo::Juego& juego = tambolo::juego();
-        juego = tambolo::Juego{};
-        juego.engine = &e;
-        tambolo::inicializarProgreso();
-        juego.engine = nullptr;
+        tambolo::Juego juego(e);
+        juego.inicializarProgreso();
     }
     _exit(0);
 }

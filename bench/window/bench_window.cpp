@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "escenas.h"
 #include "levels/definicion.h"
 #include "shell/juego.h"
 
@@ -117,8 +118,9 @@ int main() {
     e->storage().save("currentLevel.txt", "20");
     for (int n = 1; n <= tambolo::kNiveles; ++n) e->storage().save(tambolo::nombreEstrellasNivel(n), "3");
     e->storage().save("estrellastotales_st.txt", "120");
-    tambolo::registrarEscenas(*e);
-    tambolo::iniciarJuego(*e, "");
+    tambolo::Juego juego(*e);
+    tambolo::registrarEscenas(*e, juego);
+    tambolo::iniciarJuego(juego, "");
 
     // The play, by the game's own clock (ms from the start): touches and the
     // rounds of measurement.
@@ -159,8 +161,8 @@ int main() {
     };
 
     medir("main menu, resting", 5, 12500, 3);
-    guion.push_back({22000, [&e] {
-                         tambolo::juego().score.iranivel = tambolo::textoRuta(2);
+    guion.push_back({22000, [&e, &juego] {
+                         juego.score.iranivel = tambolo::textoRuta(2);
                          e->scenes().gotoScene("cargandonivel");
                      }});
     medir("level 2's board, resting", 5, 26000, 3);

@@ -75,9 +75,9 @@ const FilaErronea kFilasErroneas[] = {
     {40, {{1, 2}}, "nivel40_parte01.mp3", true},           // part 5 follows part 1
 };
 
-class FilaErroneaTest : public ::testing::TestWithParam<FilaErronea> {};
+class FilasErroneas : public ::testing::TestWithParam<FilaErronea> {};
 
-TEST_P(FilaErroneaTest, PlaysItsRunThenBoosAndBreaksABaton) {
+TEST_P(FilasErroneas, PlaysItsRunThenBoosAndBreaksABaton) {
     const FilaErronea f = GetParam();
     Recorrido r(desbloqueado(f.nivel));
     abrir(r, f.nivel);
@@ -124,7 +124,7 @@ TEST_P(FilaErroneaTest, PlaysItsRunThenBoosAndBreaksABaton) {
     EXPECT_FLOAT_EQ(r.nodo("panelgameover").alpha(), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveles, FilaErroneaTest, ::testing::ValuesIn(kFilasErroneas),
+INSTANTIATE_TEST_SUITE_P(Niveles, FilasErroneas, ::testing::ValuesIn(kFilasErroneas),
                          [](const ::testing::TestParamInfo<FilaErronea>& i) {
                              return "nivel" + dosDigitos(i.param.nivel) + "_" + std::to_string(i.index);
                          });
@@ -160,9 +160,9 @@ std::vector<std::string> archivos(const std::vector<int>& numeros) {
     return r;
 }
 
-class CuadrosTest : public ::testing::TestWithParam<Cuadros> {};
+class CuadrosDeLaFila : public ::testing::TestWithParam<Cuadros> {};
 
-TEST_P(CuadrosTest, TheRowShowsItsPicturesAndTheirHighlights) {
+TEST_P(CuadrosDeLaFila, TheRowShowsItsPicturesAndTheirHighlights) {
     const Cuadros c = GetParam();
     Recorrido r(desbloqueado(c.nivel));
     abrir(r, c.nivel);
@@ -200,7 +200,7 @@ TEST_P(CuadrosTest, TheRowShowsItsPicturesAndTheirHighlights) {
     EXPECT_EQ(cubosDesdeLaIzquierda(r, partes), archivos(c.resuelto));
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveles, CuadrosTest, ::testing::ValuesIn(kCuadros),
+INSTANTIATE_TEST_SUITE_P(Niveles, CuadrosDeLaFila, ::testing::ValuesIn(kCuadros),
                          [](const ::testing::TestParamInfo<Cuadros>& i) {
                              return "nivel" + dosDigitos(i.param.nivel);
                          });

@@ -239,7 +239,7 @@ TEST_P(Nivel, FromItsEntryToTheNextLevel) {
     EXPECT_EQ(r.almacen("currentLevel.txt"), std::to_string(std::max<long>(v.progreso, n)));
     EXPECT_EQ(r.almacen(entradaEstrellas), std::to_string(std::max(v.estrellasPrevias, estrellas)));
     EXPECT_EQ(r.almacen("estrellastotales_st.txt"), std::to_string(total));
-    EXPECT_EQ(tambolo::juego().score.puntuacionnivel[n], puntos);
+    EXPECT_EQ(r.juego().score.puntuacionnivel[n], puntos);
 
     // A musician whose threshold the new total reaches is announced.
     const tambolo::MiembroPlantilla* musico = tambolo::musicoDesbloqueado(v.totalPrevio, total);

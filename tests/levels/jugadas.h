@@ -39,18 +39,24 @@ inline double tercerAbucheo(Partida& p) {
     return p.tiempo("abucheo.mp3", desde);
 }
 
+// Solves a four-part row, performs it and cuts it short: returns when the
+// applause began (-1 if it never came).
+inline double aplaudir(Partida& p) {
+    p.resolver(4);
+    const double desde = p.ahora();
+    actuar(p);
+    cortar(p);
+    p.esperarEvento("aplauso.mp3", 5000, desde);
+    return p.tiempo("aplauso.mp3", desde);
+}
+
 // Holds cubes for `sostenido` ms in all (the swaps that solve a four-part row
 // take 100 ms each), performs the whole piece, cuts it short and runs the
 // results to their end. Returns the time `finalnivel` ran.
 inline double ganar(Partida& p, double sostenido, int swaps = 3) {
     const double resto = sostenido - 100.0 * swaps;
     if (resto > 0) p.sostener(1, resto);
-    p.resolver(4);
-    const double desde = p.ahora();
-    actuar(p);
-    cortar(p);
-    p.esperarEvento("aplauso.mp3", 5000, desde);
-    const double v = p.tiempo("aplauso.mp3", desde);
+    const double v = aplaudir(p);
     p.hastaMs(v + 3000 + 7000);
     return v + 3000;
 }

@@ -118,11 +118,7 @@ TEST(Fallos, StopTapOnlyWhileARecordingPlays) {
 TEST(Fallos, ResultsRunOncePerEntry) {
     Partida p;
     p.entrar(2);
-    p.resolver(4);
-    const double desde = p.ahora();
-    nivel::actuar(p);
-    nivel::cortar(p);
-    p.esperarEvento("aplauso.mp3", 3000, desde);
+    nivel::aplaudir(p);
     // Panel opened and cancelled during the applause, then the conductor's spot tapped.
     p.tap(nivel::kXPausa, nivel::kYPausa);
     p.esperar(200);
@@ -164,9 +160,33 @@ TEST(Fallos, PanelOpenWhenAWinFollowsABudgetGameOverKeepsItsIcons) {
     p.esperar(200);
     for (const char* n : {"panelsalida", "panelsalidasi", "panelsalidano"}) EXPECT_FLOAT_EQ(p.alpha(n), 0) << n;
     p.hastaMs(v + 3000 + 7000);
-    EXPECT_EQ(tambolo::juego().score.puntuacionnivel[2], 1000);
+    EXPECT_EQ(p.juego().score.puntuacionnivel[2], 1000);
     p.tap(512 + 100, 725);  // next
     EXPECT_TRUE(p.esperarEscena("nivel03", 5000));
+}
+
+}  // namespace
+
+namespace {
+
+// A level left straight for the menu and entered again while its module stays
+// loaded starts from a clean visit: its performance ends in a boo as at the
+// first visit, with three batons to spend.
+TEST(Fallos, LevelEnteredAgainWithoutUnloadingPlaysItsPerformance) {
+    Partida p;
+    p.entrar(2);
+    p.e().scenes().gotoScene("menu");
+    ASSERT_TRUE(p.esperarEscena("menu"));
+    ASSERT_TRUE(p.e().scenes().isLoaded("nivel02"));
+    p.e().scenes().gotoScene("nivel02");
+    ASSERT_TRUE(p.esperarEscena("nivel02"));
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(p.alpha("batuta" + std::to_string(s)), 1) << s;
+    const double desde = p.ahora();
+    nivel::actuar(p);  // the starting row: a wrong one
+    EXPECT_TRUE(p.esperarEvento("abucheo.mp3", 8000, desde));
+    p.esperar(2000);
+    EXPECT_EQ(p.alpha("batutarota3"), 1);
+    EXPECT_EQ(p.alpha("batutarota2"), 0);
 }
 
 }  // namespace

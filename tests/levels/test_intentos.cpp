@@ -105,7 +105,7 @@ TEST(GameOver, LevelOneOffersARetryOrTheMenu) {
         p.tap(c.x, nivel::kYIconos);
         if (std::string(c.escena) == "nivel01") {
             EXPECT_TRUE(p.esperarEscena("nivel01", 5000));
-            EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 01");
+            EXPECT_EQ(p.juego().score.iranivel, "ir a nivel 01");
             EXPECT_GE(p.tiempo("cargandonivel"), 0);
             EXPECT_EQ(p.alpha("batuta1"), 1);
             EXPECT_EQ(p.alpha("batuta3"), 1);

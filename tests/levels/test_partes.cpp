@@ -68,7 +68,7 @@ TEST_P(Partes, RowHighlightsRunsAndWholePiece) {
     EXPECT_TRUE(p.esperarEvento("aplauso.mp3", 3000, desde));
     p.esperar(3500);
     EXPECT_EQ(p.almacen("currentLevel.txt"), std::to_string(d.numeronivel));
-    EXPECT_GT(tambolo::juego().score.puntuacionnivel[d.numeronivel], 0);
+    EXPECT_GT(p.juego().score.puntuacionnivel[d.numeronivel], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SeisYOcho, Partes,
@@ -104,7 +104,7 @@ TEST(UltimoNivel, UnlockSoundTwiceForTheLastThresholds) {
         }
         p.hastaMs(fin + 7000);
         p.tap(512 + 100, 725);
-        EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 01");
+        EXPECT_EQ(p.juego().score.iranivel, "ir a nivel 01");
     }
 }
 

@@ -33,8 +33,8 @@ TEST_P(Puntos, BudgetLeftGivesPointsStarsAndMarks) {
     p.entrar(2);
     for (int i = 0; i < c.abucheos; ++i) nivel::abuchear(p);
     const double fin = nivel::ganar(p, c.sostenido);
-    EXPECT_EQ(tambolo::juego().score.puntuacionnivel[2], c.puntos);
-    EXPECT_EQ(tambolo::juego().score.puntuaciontotal, c.puntos);
+    EXPECT_EQ(p.juego().score.puntuacionnivel[2], c.puntos);
+    EXPECT_EQ(p.juego().score.puntuaciontotal, c.puntos);
     EXPECT_EQ(p.almacen("estrellasnivel02_st.txt"), std::to_string(c.estrellas));
     EXPECT_EQ(p.almacen("estrellastotales_st.txt"), std::to_string(c.estrellas));
     if (c.estrellas == 0) {
@@ -108,7 +108,7 @@ TEST(Progreso, WrittenOnlyWhenItRises) {
         EXPECT_EQ(p.almacen("estrellasnivel02_st.txt"), c.estrellasDespues);
         EXPECT_EQ(p.almacen("estrellastotales_st.txt"), c.totalDespues);
         EXPECT_EQ(p.cuenta("store currentLevel.txt"), c.escribeProgreso ? 1 : 0);
-        EXPECT_EQ(tambolo::juego().currentLevel, c.progresoDespues);
+        EXPECT_EQ(p.juego().currentLevel, c.progresoDespues);
     }
 }
 
@@ -141,7 +141,7 @@ TEST(Progreso, AKillBetweenTheStarsAndTheTotalIsMendedAtTheNextLaunch) {
     Partida p(otra);  // the next launch
     EXPECT_EQ(p.almacen("estrellasnivel02_st.txt"), "3");
     EXPECT_EQ(p.almacen("estrellastotales_st.txt"), "5");
-    EXPECT_EQ(tambolo::juego().estrellastotales_st, "5");
+    EXPECT_EQ(p.juego().estrellastotales_st, "5");
     EXPECT_EQ(p.cuenta("console: progress: estrellastotales_st.txt held 2, below the sum of the level stars; "
                        "it is set to 5"),
               1);
@@ -208,7 +208,7 @@ TEST(Resultados, ButtonsLeadOnOnlyOnceShown) {
     EXPECT_EQ(p.alpha("botonsiguiente"), 1);
     p.tap(512 + 100, 725);  // next
     EXPECT_TRUE(p.esperarEscena("nivel03", 5000));
-    EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 03");
+    EXPECT_EQ(p.juego().score.iranivel, "ir a nivel 03");
 }
 
 // The applause and the results on their timeline: what shows when, counted
@@ -218,12 +218,8 @@ TEST(Resultados, UnfoldOnTheirTimeline) {
     o.almacen = {{"estrellastotales_st.txt", "2"}};  // three stars bring the viola
     Partida p(o);
     p.entrar(2);
-    p.resolver(4);
-    const double desde = p.ahora();
-    nivel::actuar(p);
-    nivel::cortar(p);
-    ASSERT_TRUE(p.esperarEvento("aplauso.mp3", 3000, desde));
-    const double v = p.tiempo("aplauso.mp3", desde);
+    const double v = nivel::aplaudir(p);
+    ASSERT_GE(v, 0);
     struct Paso {
         double t;  // ms after V
         const char* nombre;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "jugadas.h"
+#include "levels/nombres.h"
 #include "shell/juego.h"
 
 using nivel::Partida;
@@ -73,11 +74,80 @@ TEST(Salida, LeavingMidwayLeavesNothingPending) {
         EXPECT_EQ(p.inicio("sfx_roll03.mp3", salida), -1);
         EXPECT_EQ(p.tiempo("store ", desde), -1);
         EXPECT_EQ(p.almacen("currentLevel.txt"), "0");
-        EXPECT_EQ(tambolo::juego().timerStash.size(), 0u);
         // No sound of the level is left playing.
         const std::string dump = p.e().dumpJson();
         for (const char* f : {"nivel02_parte", "abucheo.mp3", "aplauso.mp3", "nosound.mp3"})
             EXPECT_EQ(dump.find(f), std::string::npos) << f;
+    }
+}
+
+// The level's own exit step empties the handle tables: a restart leads to the
+// loading scene, which touches neither, while the results still had timers
+// and fades noted.
+TEST(Salida, TheExitStepEmptiesTheHandleTables) {
+    Partida p;
+    p.entrar(2);
+    nivel::ganar(p, 1000);
+    ASSERT_FALSE(p.juego().transitionStash.empty());
+    p.tap(512, 725);  // restart
+    for (int i = 0; i < 30 && p.escena() != "cargandonivel"; ++i) p.paso();
+    ASSERT_EQ(p.escena(), "cargandonivel");
+    EXPECT_TRUE(p.juego().timerStash.empty());
+    EXPECT_TRUE(p.juego().transitionStash.empty());
+}
+
+// The exit step releases the level's sounds in its own order, the level's
+// recordings before the effects, whatever order they were loaded in: seen
+// when a restart (which stops nothing) leaves two of them playing. On level
+// 1 two boos, then the budget running out, bring the Game Over while the
+// board is still in play; a performance starts behind the popup and the
+// retry leaves the scene while its recording and the Game Over sound play.
+TEST(Salida, TheExitStepReleasesTheRecordingsBeforeTheEffects) {
+    Partida p;
+    p.entrar(1);
+    p.tap(512, 384);  // the tutorial away
+    p.esperar(1000);
+    p.intercambiar(1, 2);  // parts 1, 2, 4, 3: the run of parts 1 and 2
+    nivel::abuchear(p);
+    nivel::abuchear(p);
+    p.sostener(3, 100000);  // the whole budget
+    const double agotado = p.ahora();
+    p.paso();
+    nivel::actuar(p);
+    ASSERT_TRUE(p.esperarEvento("sfx_gameover.mp3", 2000, agotado));
+    p.esperar(400);  // the retry icon is in
+    const double reintento = p.ahora();
+    p.tap(nivel::kXAceptar, nivel::kYIconos);
+    p.esperar(200);
+    std::vector<std::string> paradas;
+    for (const auto& ev : p.eventos)
+        if (ev.ms >= reintento && ev.texto.find("sound stop") != std::string::npos) paradas.push_back(ev.texto);
+    ASSERT_EQ(paradas.size(), 2u);
+    EXPECT_NE(paradas[0].find(tambolo::archivoTramo(1, 2)), std::string::npos) << paradas[0];
+    EXPECT_NE(paradas[1].find("sfx_gameover.mp3"), std::string::npos) << paradas[1];
+}
+
+// The restart fades the results to black (the dimmer over 250 ms, the cover
+// over 500 ms) while the loading scene comes in; the level select's way out,
+// which has no fade of its own, still shows the results at that moment.
+TEST(Salida, TheRestartFadesTheResultsToBlack) {
+    struct Caso {
+        float x;
+        bool aNegro;
+    } casos[] = {{prueba::kXBotonReinicio, true}, {prueba::kXBotonSeleccion, false}};
+    for (const Caso& c : casos) {
+        Partida p;
+        p.entrar(2);
+        nivel::ganar(p, 1000);
+        p.tap(c.x, prueba::kYBotonesResultados);
+        p.esperar(450);
+        const std::string captura = p.carpeta + "/fundido.png";
+        ASSERT_TRUE(p.e().screenshot(captura));
+        const double b = nivel::brillo(captura, 100, 130, 824, 400);  // the results panel
+        if (c.aNegro)
+            EXPECT_LT(b, 0.05) << "restart";
+        else
+            EXPECT_GT(b, 0.15) << "level select";
     }
 }
 
@@ -90,7 +160,7 @@ TEST(Salida, RestartAndNextRouteThroughTheLoadingScene) {
     p.esperar(100);
     EXPECT_TRUE(p.esperarEscena("nivel02", 5000));
     EXPECT_GE(p.tiempo("cargandonivel"), 0);
-    EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 02");
+    EXPECT_EQ(p.juego().score.iranivel, "ir a nivel 02");
     EXPECT_EQ(p.e().physics().gravity().y, 0);  // built again from its module
     EXPECT_FLOAT_EQ(p.cubo(1).x(), 896);
     nivel::ganar(p, 1000);

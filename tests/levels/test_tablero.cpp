@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "escena.h"
+#include "jugadas.h"
 #include "levels/formatablero.h"
 
 using nivel::Partida;
@@ -149,19 +149,30 @@ TEST_F(Tablero, HighlightsShowWhileTwoCubesTouch) {
     p.paso();
 }
 
-TEST_F(Tablero, ATouchBegunOffTheCubesMovesNothingAndPlaysNothing) {
+// Held longer than the whole budget (level 2: 170 s), across a cube and
+// resting on one: nothing moves, nothing plays, no chance is spent, and a win
+// afterwards scores the whole budget.
+TEST_F(Tablero, ATouchBegunOffTheCubesMovesNothingPlaysNothingAndSpendsNoBudget) {
     const int antes = p.cuenta("sound start");
     p.e().touchDown(512, 120);
     p.paso();
     p.e().touchMove(384, nivel::kYFila);  // across part 4
     p.paso();
-    p.e().touchMove(300, 300);
-    p.paso();
+    p.e().touchMove(128, nivel::kYFila);  // onto part 3
+    p.esperar(171000);
     p.e().touchUp(300, 300);
     p.paso(3);
     EXPECT_FLOAT_EQ(p.cubo(4).x(), 384);
     EXPECT_FLOAT_EQ(p.cubo(4).y(), nivel::kYFila);
+    EXPECT_FLOAT_EQ(p.cubo(3).x(), 128);
     EXPECT_EQ(p.cuenta("sound start"), antes);
+    EXPECT_EQ(p.alpha("batuta3"), 1) << "no chance spent";
+    nivel::ganar(p, 300);  // the three swaps' own 300 ms
+    Partida sinToque;
+    sinToque.entrar(2);
+    nivel::ganar(sinToque, 300);
+    EXPECT_GT(p.juego().score.puntuacionnivel[2], 49000);
+    EXPECT_EQ(p.juego().score.puntuacionnivel[2], sinToque.juego().score.puntuacionnivel[2]);
 }
 
 // Every cube comes to rest on a slot, one cube to a slot: a part's home is the

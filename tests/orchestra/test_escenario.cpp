@@ -36,7 +36,7 @@ private:
     int partes_;
 };
 
-class EscenarioTest : public ::testing::Test {
+class EnEscena : public ::testing::Test {
 protected:
     void SetUp() override { arrancar({}); }
 
@@ -130,7 +130,7 @@ engine::Rect dibujo(engine::Engine& motor, const engine::Sprite& s, engine::Id h
 
 }  // namespace
 
-TEST_F(EscenarioTest, TotalesDecidenMusicosYLucesConCuatroYSeisPartes) {
+TEST_F(EnEscena, TotalesDecidenMusicosYLucesConCuatroYSeisPartes) {
     struct Caso {
         long total;
         int musicos;         // sprites of musicians built
@@ -194,7 +194,7 @@ TEST_F(EscenarioTest, TotalesDecidenMusicosYLucesConCuatroYSeisPartes) {
     }
 }
 
-TEST_F(EscenarioTest, CadaMusicoDesdeSuAtlasYElTenorDesdeSuRejilla) {
+TEST_F(EnEscena, CadaMusicoDesdeSuAtlasYElTenorDesdeSuRejilla) {
     Escenario& e = entrar(120).escenario;
     for (const MusicoEnEscena& m : e.musicos) {
         const std::string& codigo = m.miembro->codigo;
@@ -224,7 +224,7 @@ TEST_F(EscenarioTest, CadaMusicoDesdeSuAtlasYElTenorDesdeSuRejilla) {
     }
 }
 
-TEST_F(EscenarioTest, PlatosRecorreDoceFotogramasYSeQuedaEnLaPoseSostenida) {
+TEST_F(EnEscena, PlatosRecorreDoceFotogramasYSeQuedaEnLaPoseSostenida) {
     Escenario& e = entrar(86).escenario;
     const MusicoEnEscena* platos = e.musico("platos");
     ASSERT_NE(platos, nullptr);
@@ -241,7 +241,7 @@ TEST_F(EscenarioTest, PlatosRecorreDoceFotogramasYSeQuedaEnLaPoseSostenida) {
     EXPECT_EQ(platos->datos.frames[11].name, "platos0012 copy 10.png");
 }
 
-TEST_F(EscenarioTest, DirectorSaludoYRoturaComoSeConstruyen) {
+TEST_F(EnEscena, DirectorSaludoYRoturaComoSeConstruyen) {
     Escenario& e = entrar(0).escenario;
     struct Caso {
         engine::Sprite* sprite;
@@ -272,7 +272,7 @@ TEST_F(EscenarioTest, DirectorSaludoYRoturaComoSeConstruyen) {
 
 // The worked example: idle frame 1 covers x 394..614, y 404..670, every idle
 // frame ends on y 670, and the bow's frame 1 covers x 400..610, y 405..671.
-TEST_F(EscenarioTest, EjemploDeColocacionDelDirectorYSuSaludo) {
+TEST_F(EnEscena, EjemploDeColocacionDelDirectorYSuSaludo) {
     Escenario& e = entrar(0).escenario;
     motor->step();
     const engine::Rect idle = dibujo(*motor, e.director, e.directorspriteSheet);
@@ -306,7 +306,7 @@ TEST_F(EscenarioTest, EjemploDeColocacionDelDirectorYSuSaludo) {
     EXPECT_EQ(vistos.size(), 11u);
 }
 
-TEST_F(EscenarioTest, FagotEspejadoSobreSuEjeVertical) {
+TEST_F(EnEscena, FagotEspejadoSobreSuEjeVertical) {
     Escenario& e = entrar(43).escenario;
     const MusicoEnEscena* fagot = e.musico("fagot");
     ASSERT_NE(fagot, nullptr);
@@ -364,7 +364,7 @@ TEST_F(EscenarioTest, FagotEspejadoSobreSuEjeVertical) {
     SDL_FreeSurface(atlas);
 }
 
-TEST_F(EscenarioTest, TocarPausarYSeguirDesdeElFotogramaPausado) {
+TEST_F(EnEscena, TocarPausarYSeguirDesdeElFotogramaPausado) {
     Escenario& e = entrar(20).escenario;
     e.mostrarOrquesta();
     e.tocarOrquesta();
@@ -400,7 +400,7 @@ TEST_F(EscenarioTest, TocarPausarYSeguirDesdeElFotogramaPausado) {
     EXPECT_TRUE(f == directorPausado + 1 || f == directorPausado + 2) << f;
 }
 
-TEST_F(EscenarioTest, SaludoYRoturaCorrenUnaVezYVuelvenAEmpezar) {
+TEST_F(EnEscena, SaludoYRoturaCorrenUnaVezYVuelvenAEmpezar) {
     Escenario& e = entrar(0).escenario;
     struct Caso {
         const char* nombre;
@@ -439,7 +439,7 @@ TEST_F(EscenarioTest, SaludoYRoturaCorrenUnaVezYVuelvenAEmpezar) {
     EXPECT_FALSE(e.director.isPlaying());
 }
 
-TEST_F(EscenarioTest, DosEntradasSeguidasDanLasMismasTablas) {
+TEST_F(EnEscena, DosEntradasSeguidasDanLasMismasTablas) {
     std::map<std::string, TablaFotogramas> primera;
     {
         Escenario& e = entrar(120).escenario;
@@ -465,7 +465,7 @@ TEST_F(EscenarioTest, DosEntradasSeguidasDanLasMismasTablas) {
     salir();
 }
 
-TEST_F(EscenarioTest, NingunaReferenciaSobreviveASuEscena) {
+TEST_F(EnEscena, NingunaReferenciaSobreviveASuEscena) {
     std::vector<engine::Id> hojasAntes;
     engine::Node tenorAntes;
     {

@@ -15,7 +15,6 @@
 #include "partida.h"
 
 using prueba::Partida;
-using tambolo::juego;
 
 namespace {
 
@@ -50,11 +49,11 @@ TEST_P(Arranque, CreaConCeroSoloLasQueFaltanEnOrden) {
     std::vector<std::string> esperadas;
     for (const std::string& n : los42())
         if (!previas.count(n)) esperadas.push_back(n);
-    EXPECT_EQ(p.escrituras(), esperadas);
+    EXPECT_EQ(p.entradasEscritas(), esperadas);
     for (const std::string& n : los42())
         EXPECT_EQ(p.almacen(n), previas.count(n) ? previas[n] : "0") << n;
-    EXPECT_EQ(juego().currentLevel, previas.count("currentLevel.txt") ? previas["currentLevel.txt"] : "0");
-    EXPECT_EQ(juego().estrellasnivel_st[2],
+    EXPECT_EQ(p.juego().currentLevel, previas.count("currentLevel.txt") ? previas["currentLevel.txt"] : "0");
+    EXPECT_EQ(p.juego().estrellasnivel_st[2],
               previas.count("estrellasnivel02_st.txt") ? previas["estrellasnivel02_st.txt"] : "0");
 }
 
@@ -80,15 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Arranque, ElMarcadorEmpiezaDeNuevoYLasEntradasSeConservan) {
     Partida p("en", {{"currentLevel.txt", "7"}});
     p.lanzar();
-    juego().score.puntuacionnivel[3] = 500;
-    juego().score.puntuaciontotal = 500;
-    juego().score.iranivel = "ir a nivel 09";
+    p.juego().score.puntuacionnivel[3] = 500;
+    p.juego().score.puntuaciontotal = 500;
+    p.juego().score.iranivel = "ir a nivel 09";
     Partida otra("en", {{"currentLevel.txt", "7"}});
     otra.lanzar();
-    EXPECT_EQ(juego().score.iranivel, "ir a nivel 01");
-    EXPECT_EQ(juego().score.puntuacionnivel[3], 0);
-    EXPECT_EQ(juego().score.puntuaciontotal, 0);
-    EXPECT_EQ(juego().currentLevel, "7");
+    EXPECT_EQ(otra.juego().score.iranivel, "ir a nivel 01");
+    EXPECT_EQ(otra.juego().score.puntuacionnivel[3], 0);
+    EXPECT_EQ(otra.juego().score.puntuaciontotal, 0);
+    EXPECT_EQ(otra.juego().currentLevel, "7");
 }
 
 // A damaged store at launch: what stays on disk, the number the game goes on
@@ -161,8 +160,7 @@ const std::vector<CasoDanado>& casosDanados() {
     return casos;
 }
 
-long numeroUsado(const std::string& entrada) {
-    const auto& j = juego();
+long numeroUsado(const tambolo::Juego& j, const std::string& entrada) {
     if (entrada == "currentLevel.txt") return tambolo::aNumero(j.currentLevel, 0, 40);
     if (entrada == "estrellastotales_st.txt") return tambolo::aNumero(j.estrellastotales_st, 0, 120);
     return tambolo::aNumero(j.estrellasnivel_st[std::stoi(entrada.substr(14, 2))], 0, 3);
@@ -176,7 +174,7 @@ protected:
 TEST_P(AlmacenDanado, ConservaLoQueSePuedeYLoDice) {
     const CasoDanado& c = GetParam();
     Partida p("en", c.almacen);
-    const std::string ruta = p.carpeta + "/" + c.entrada;
+    const std::string ruta = p.datos + "/" + c.entrada;
     if (c.danar) c.danar(ruta);
     p.lanzar();
     engine::media::setReadFailureHook(nullptr);
@@ -186,10 +184,10 @@ TEST_P(AlmacenDanado, ConservaLoQueSePuedeYLoDice) {
         EXPECT_EQ(leer(ruta), c.enDisco);
     else
         EXPECT_EQ(c.enDisco, "") << "a file was stored over what could not be read";
-    EXPECT_EQ(numeroUsado(c.entrada), c.usa);
+    EXPECT_EQ(numeroUsado(p.juego(), c.entrada), c.usa);
 
     std::vector<std::string> lineas;
-    for (const std::string& l : p.con("console: progress:")) lineas.push_back(l);
+    for (const std::string& l : p.textos("console: progress:")) lineas.push_back(l);
     if (c.linea.empty()) {
         EXPECT_TRUE(lineas.empty()) << lineas.front();
     } else {
@@ -211,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, AlmacenDanado, ::testing::ValuesIn(casosDanados(
 TEST(EntradasDanadas, LaSeleccionMuestraLoQueElJuegoUsa) {
     Partida p("en", {{"currentLevel.txt", "6"}, {"estrellasnivel02_st.txt", "7"},
                      {"estrellasnivel03_st.txt", "x"}, {"estrellastotales_st.txt", "3"}});
-    const std::string ruta = p.carpeta + "/currentLevel.txt";
+    const std::string ruta = p.datos + "/currentLevel.txt";
     engine::media::setReadFailureHook([ruta](const std::string& r) { return r == ruta ? EACCES : 0; });
     p.alaSeleccion();
     EXPECT_FALSE(p.nodo("listaEstrellas[1]").valid());
@@ -226,14 +224,14 @@ TEST(EntradasDanadas, LaSeleccionMuestraLoQueElJuegoUsa) {
 // A win never stores over an entry that cannot be read.
 TEST(EntradasDanadas, UnaVictoriaNoEscribeSobreLoIlegible) {
     Partida p("en", {{"currentLevel.txt", "30"}});
-    const std::string ruta = p.carpeta + "/currentLevel.txt";
+    const std::string ruta = p.datos + "/currentLevel.txt";
     engine::media::setReadFailureHook([ruta](const std::string& r) { return r == ruta ? EACCES : 0; });
     p.lanzar();
     p.eventos.clear();
-    tambolo::reglaProgreso(3);
+    p.juego().reglaProgreso(3);
     engine::media::setReadFailureHook(nullptr);
     EXPECT_EQ(p.almacen("currentLevel.txt"), "30");
-    EXPECT_TRUE(p.escrituras().empty());
+    EXPECT_TRUE(p.entradasEscritas().empty());
     ASSERT_EQ(p.con("console: progress: currentLevel.txt cannot be read").size(), 1u);
 }
 
@@ -273,17 +271,17 @@ TEST(ReglaProgreso, SoloSube) {
         Partida p("en", {{"currentLevel.txt", c.guardado}});
         p.lanzar();
         p.eventos.clear();
-        tambolo::reglaProgreso(c.nivel);
+        p.juego().reglaProgreso(c.nivel);
         EXPECT_EQ(p.almacen("currentLevel.txt"), c.tras);
-        EXPECT_EQ(juego().currentLevel, c.tras);
-        EXPECT_EQ(p.escrituras().size(), c.escribe ? 1u : 0u) << c.guardado << " " << c.nivel;
+        EXPECT_EQ(p.juego().currentLevel, c.tras);
+        EXPECT_EQ(p.entradasEscritas().size(), c.escribe ? 1u : 0u) << c.guardado << " " << c.nivel;
     }
 }
 
 TEST(ReglaPuntos, GuardaElMejorYLaSuma) {
     Partida p;
     p.lanzar();
-    auto& s = juego().score;
+    auto& s = p.juego().score;
     struct Paso {
         int nivel;
         long puntos, campo, total;
@@ -293,11 +291,11 @@ TEST(ReglaPuntos, GuardaElMejorYLaSuma) {
                                            {3, 50, 100, 100},
                                            {5, 70, 70, 170},
                                            {3, 180, 180, 250}}) {
-        tambolo::reglaPuntos(x.nivel, x.puntos);
+        p.juego().reglaPuntos(x.nivel, x.puntos);
         EXPECT_EQ(s.puntuacionnivel[x.nivel], x.campo);
         EXPECT_EQ(s.puntuaciontotal, x.total);
     }
-    EXPECT_TRUE(p.escrituras().size() == 42u);  // the launch's, nothing more
+    EXPECT_TRUE(p.entradasEscritas().size() == 42u);  // the launch's, nothing more
 }
 
 TEST(ReglaEstrellas, GuardaNivelYTotalSoloSiMejora) {
@@ -315,16 +313,16 @@ TEST(ReglaEstrellas, GuardaNivelYTotalSoloSiMejora) {
         p.lanzar();
         p.eventos.clear();
         long b = c.mejores, t = c.total;
-        EXPECT_EQ(tambolo::reglaEstrellas(9, c.ganadas, &b, &t), c.guarda);
+        EXPECT_EQ(p.juego().reglaEstrellas(9, c.ganadas, &b, &t), c.guarda);
         EXPECT_EQ(b, c.mejoresTras);
         EXPECT_EQ(t, c.totalTras);
         if (c.guarda) {
-            EXPECT_EQ(p.escrituras(), (std::vector<std::string>{"estrellasnivel09_st.txt",
+            EXPECT_EQ(p.entradasEscritas(), (std::vector<std::string>{"estrellasnivel09_st.txt",
                                                                 "estrellastotales_st.txt"}));
             EXPECT_EQ(p.almacen("estrellasnivel09_st.txt"), std::to_string(c.mejoresTras));
             EXPECT_EQ(p.almacen("estrellastotales_st.txt"), std::to_string(c.totalTras));
         } else {
-            EXPECT_TRUE(p.escrituras().empty());
+            EXPECT_TRUE(p.entradasEscritas().empty());
         }
     }
 }

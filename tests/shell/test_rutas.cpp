@@ -27,11 +27,11 @@ TEST_P(Jugar, AbreElNivelTrasElUltimoCompletado) {
     ASSERT_TRUE(p.esperarEscena(c.escena, 3000)) << p.escena();
     EXPECT_EQ(p.analiticas(), std::vector<std::string>{c.evento});
     EXPECT_EQ(p.con(std::string("ESTADISTICAS --> ") + c.evento).size(), 1u);
-    EXPECT_EQ(tambolo::juego().currentLevel, c.progreso);
+    EXPECT_EQ(p.juego().currentLevel, c.progreso);
     for (const char* n : {"menu", "ignite", "seleccionnivel"}) EXPECT_FALSE(p.e().scenes().isLoaded(n)) << n;
     // The menu music was stopped and let go on the way.
-    EXPECT_EQ(tambolo::juego().music_main, engine::kNoId);
-    EXPECT_EQ(tambolo::juego().music_intro, engine::kNoId);
+    EXPECT_EQ(p.juego().music_main, engine::kNoId);
+    EXPECT_EQ(p.juego().music_intro, engine::kNoId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Progreso, Jugar,
@@ -77,7 +77,7 @@ TEST(CargandoNivel, RutaPorElTextoDelMarcador) {
         p.tap(kXBoton, kYJugar);
         ASSERT_TRUE(p.esperarEscena("nivel01", 3000));
         p.eventos.clear();
-        tambolo::juego().score.iranivel = c.ruta;
+        p.juego().score.iranivel = c.ruta;
         p.e().scenes().gotoScene("cargandonivel");
         p.esperar(2500);
         EXPECT_EQ(p.escena(), c.escena) << c.ruta;
@@ -95,12 +95,12 @@ TEST(CargandoNivel, ElNivelSeReconstruyeDesdeSuModulo) {
     p.alMenu();
     p.tap(kXBoton, kYJugar);
     ASSERT_TRUE(p.esperarEscena("nivel01", 3000));
-    p.e().physics().setGravity(0, 10);
-    tambolo::juego().score.iranivel = "ir a nivel 01";
+    EXPECT_EQ(p.cargasNivel["nivel01"], 1);
+    p.juego().score.iranivel = "ir a nivel 01";
     p.e().scenes().gotoScene("cargandonivel");
     p.esperar(1200);
     ASSERT_TRUE(p.esperarEscena("nivel01", 3000));
-    EXPECT_FLOAT_EQ(p.e().physics().gravity().y, 0);
+    EXPECT_EQ(p.cargasNivel["nivel01"], 2);
 }
 
 }  // namespace

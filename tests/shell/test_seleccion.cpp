@@ -48,11 +48,16 @@ TEST(SeleccionNivel, CandadosPorProgreso) {
         std::string progreso;
         int abierto, cerrado;  // the last open level, the first locked (0: none)
     };
-    for (const Caso& c : std::vector<Caso>{{"0", 1, 2}, {"5", 6, 7}, {"19", 20, 0}}) {
+    for (const Caso& c : std::vector<Caso>{
+             {"0", 1, 2}, {"5", 6, 7}, {"19", 20, 21}, {"20", 21, 22}, {"38", 39, 40}, {"39", 40, 0}, {"40", 40, 0}}) {
         for (int n : {c.abierto, c.cerrado}) {
             if (n == 0) continue;
             Partida p("en", {{"currentLevel.txt", c.progreso}});
             p.alaSeleccion();
+            if (n > 20) {
+                p.tap(kXFlechaSiguiente, kYFlechas);
+                p.esperar(1100);  // the page slide takes 1000 ms
+            }
             auto [x, y] = posicionBoton(n);
             p.tap(x, y);
             p.esperar(1200);
@@ -100,7 +105,7 @@ TEST(SeleccionNivel, PaginaDosYLasDosNotasDeUnaEleccion) {
     p.e().touchUp(posicionBoton(21).first, posicionBoton(21).second);
     p.e().step();
     ASSERT_TRUE(p.esperarEscena("nivel40", 3000)) << p.escena();
-    EXPECT_EQ(tambolo::juego().score.iranivel, "ir a nivel 40");
+    EXPECT_EQ(p.juego().score.iranivel, "ir a nivel 40");
     const auto a = p.analiticas();
     EXPECT_EQ(std::vector<std::string>(a.begin() + antes, a.end()),
               (std::vector<std::string>{"ir a nivel 40", "ir a nivel 40"}));
@@ -123,7 +128,7 @@ TEST(SeleccionNivel, InicioPasaPorSaliramenuHastaElMenu) {
         EXPECT_NEAR(p.nodo(n).alpha(), 1, 0.01) << n;
     EXPECT_EQ(engine::Sprite(p.nodo("telonderecho")).sheetFrame(), 1);
     EXPECT_FALSE(p.nodo("wbg").valid());
-    EXPECT_FALSE(p.con("music_main04.mp3").empty());
+    EXPECT_FALSE(p.textos("music_main04.mp3").empty());
     EXPECT_FALSE(p.e().scenes().isLoaded("seleccionnivel"));
     // Credits work in the later menu as in the first.
     p.tap(kXBoton, kYCreditos);

@@ -75,7 +75,7 @@ TEST(Titulo, NingunToqueSirveAntesDeLosOnceSegundos) {
     EXPECT_FALSE(p.e().scenes().isChanging());
     p.hasta(11000);
     p.tap(kXBoton, kYJugar);
-    EXPECT_TRUE(p.esperarEscena("cargandoniveljugar"));
+    EXPECT_TRUE(p.pasaPorEscena("cargandoniveljugar"));
 }
 
 // The pressed button runs before it greys, and the music plays on until the
@@ -83,10 +83,10 @@ TEST(Titulo, NingunToqueSirveAntesDeLosOnceSegundos) {
 TEST(Menu, SeleccionarNivelDejaSonarLaMusica) {
     Partida p;
     p.alMenu();
-    const size_t antes = p.con("music_main04.mp3").size();
+    const size_t antes = p.textos("music_main04.mp3").size();
     p.tap(kXBoton, kYSeleccionar);
     ASSERT_TRUE(p.esperarEscena("seleccionnivel"));
-    const auto despues = p.con("music_main04.mp3");
+    const auto despues = p.textos("music_main04.mp3");
     EXPECT_EQ(despues.size(), antes) << despues.back();
 }
 
@@ -112,7 +112,7 @@ TEST_P(Idiomas, TextosDelIdioma) {
     EXPECT_EQ(p.nodo("playBtn3.txt").text(), c.textos[2]);
     EXPECT_EQ(p.nodo("logopelmorth").text(), "Pelmorth");
     p.tap(kXBoton, kYJugar);
-    ASSERT_TRUE(p.esperarEscena("cargandoniveljugar"));
+    ASSERT_TRUE(p.pasaPorEscena("cargandoniveljugar"));
     EXPECT_EQ(p.nodo("cargando").text(), c.textos[4]);
 }
 
@@ -252,15 +252,15 @@ TEST(Creditos, SalirDuranteElRolloNoDejaNadaPendiente) {
         p.alMenu();
         p.tap(kXBoton, kYCreditos);
         p.esperar(200);
-        const auto timers = tambolo::juego().timerStash;
-        const auto tweens = tambolo::juego().transitionStash;
+        const auto timers = p.juego().timerStash;
+        const auto tweens = p.juego().transitionStash;
         ASSERT_TRUE(timers.count("abrirtelon"));
         p.tap(kXBoton, y);
-        ASSERT_TRUE(p.esperarEscena(destino));
+        ASSERT_TRUE(p.pasaPorEscena(destino));
         for (auto& [n, id] : timers) EXPECT_FALSE(p.e().timers().isPending(id)) << n;
         for (auto& [n, id] : tweens) EXPECT_FALSE(p.e().transitions().isRunning(id)) << n;
-        EXPECT_TRUE(tambolo::juego().timerStash.empty());
-        EXPECT_TRUE(tambolo::juego().transitionStash.empty());
+        EXPECT_TRUE(p.juego().timerStash.empty());
+        EXPECT_TRUE(p.juego().transitionStash.empty());
         EXPECT_FALSE(p.e().scenes().hasView("ignite"));
     }
 }

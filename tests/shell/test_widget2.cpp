@@ -1,5 +1,9 @@
 // The push button, through touches on a scene of its own.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "partida.h"
 #include "shell/widget2.h"
@@ -88,6 +92,50 @@ TEST_F(PushButton, DesactivadoOTransparenteNoDispara) {
     p->tap(724, 400);
     EXPECT_EQ(veces("C"), 1);
     EXPECT_EQ(veces("D"), 1);
+}
+
+// The frame as the player sees it, as RGBA pixels.
+struct Captura {
+    SDL_Surface* s = nullptr;
+    explicit Captura(engine::Engine& e, const std::string& nombre) {
+        const std::string f = (std::filesystem::path(::testing::TempDir()) / (nombre + ".png")).string();
+        if (!e.screenshot(f)) return;
+        SDL_Surface* leida = IMG_Load(f.c_str());
+        if (leida) s = SDL_ConvertSurfaceFormat(leida, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(leida);
+    }
+    ~Captura() { SDL_FreeSurface(s); }
+    const Uint8* en(int x, int y) const { return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4; }
+};
+
+// A fired button greys its picture to (128, 128, 128) of its colours; its
+// label keeps its own colour; activa() gives the picture its colours back.
+TEST_F(PushButton, GrisSoloLaImagenNuncaElTexto) {
+    const engine::Rect img = banco->botones["A"]->img.contentBounds();
+    const engine::Rect txt = banco->botones["A"]->txt.contentBounds();
+    Captura antes(p->e(), "boton_antes");
+    p->tap(300, 200);
+    Captura gris(p->e(), "boton_gris");
+    banco->botones["A"]->activa();
+    p->paso();
+    Captura otraVez(p->e(), "boton_otra_vez");
+    ASSERT_TRUE(antes.s && gris.s && otraVez.s);
+    // The picture, left of the label.
+    const int x = static_cast<int>(img.x + img.width * 0.15f), y = static_cast<int>(img.y + img.height / 2);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(gris.en(x, y)[c], antes.en(x, y)[c] * 128 / 255, 2) << c;
+        EXPECT_EQ(otraVez.en(x, y)[c], antes.en(x, y)[c]) << c;
+    }
+    ASSERT_GT(antes.en(x, y)[0] + antes.en(x, y)[1] + antes.en(x, y)[2], 60) << "a picture pixel with colour to lose";
+    // The label's brightest pixel stays as it was.
+    int mejor = -1, bx = 0, by = 0;
+    for (int j = static_cast<int>(txt.y); j < txt.y + txt.height; ++j)
+        for (int i = static_cast<int>(txt.x); i < txt.x + txt.width; ++i) {
+            const Uint8* q = antes.en(i, j);
+            if (q[0] + q[1] + q[2] > mejor) mejor = q[0] + q[1] + q[2], bx = i, by = j;
+        }
+    ASSERT_GT(mejor, 600) << "the label is light";
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(gris.en(bx, by)[c], antes.en(bx, by)[c]) << c;
 }
 
 }  // namespace

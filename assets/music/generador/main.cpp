@@ -21,6 +21,7 @@
 #include "partitura.h"
 #include "pcm.h"
 #include "levels/definicion.h"
+#include "levels/formatablero.h"
 #include "levels/nombres.h"
 
 namespace musica {
@@ -140,10 +141,9 @@ int nivel(int numero, const std::string& abc, const std::string& out, const std:
     }
 
     for (int k = 1; k <= n; ++k) writeMp3(partes[k - 1], out + "/" + archivoParte(numero, k), kKbps);
-    // A run of N-1 parts cannot happen (the last part is then in place too)
-    // and a run of one is part 1's file.
-    for (int k = 2; k <= n; ++k) {
-        if (k > n - 2 && k != n) continue;
+    // The runs the board shape records (a run of one is part 1's file).
+    for (int k : tambolo::formaTablero(n)->tramos) {
+        if (k == 1) continue;
         writeMp3(unidas(partes, k), out + "/" + archivoTramo(numero, k), kKbps);
     }
     Pcm todo = unidas(partes, n);

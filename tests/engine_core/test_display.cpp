@@ -15,7 +15,7 @@ using enginetest::EngineTest;
 
 namespace {
 
-class Display_ : public EngineTest {
+class DisplayObjects : public EngineTest {
 protected:
     // The colour of a pixel in a PNG, 0xRRGGBB.
     static unsigned pixel(const std::string& png, int x, int y) {
@@ -40,7 +40,7 @@ struct Placement {
     std::function<Node(Engine&)> make;
     float x, y, w, h;  // centre and size
 };
-class Placements : public Display_, public ::testing::WithParamInterface<Placement> {};
+class Placements : public DisplayObjects, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(Placements, CentreAndSize) {
     const Placement& c = GetParam();
@@ -73,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"missing_image_natural", [](Engine& e) { return e.display().newImage(e.display().stage(), "nada.png"); }, 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Display_, MissingImageIsReportedNamingTheFile) {
+TEST_F(DisplayObjects, MissingImageIsReportedNamingTheFile) {
     e().display().newImage(stage(), "falta_esta.png");
     EXPECT_TRUE(printed("console: image not found: falta_esta.png"));
 }
 
-TEST_F(Display_, TextKeepsItsCentreAndShowsUtf8) {
+TEST_F(DisplayObjects, TextKeepsItsCentreAndShowsUtf8) {
     TextOptions o;
     o.text = "Créditos";
     o.fontSize = 32;
@@ -97,7 +97,7 @@ TEST_F(Display_, TextKeepsItsCentreAndShowsUtf8) {
     EXPECT_EQ(t.text(), "¡Bravo, bravísimo!");
 }
 
-TEST_F(Display_, WrappedTextTakesItsBoxWidth) {
+TEST_F(DisplayObjects, WrappedTextTakesItsBoxWidth) {
     TextOptions o;
     o.text = "una frase bastante larga que no cabe en una sola línea del recuadro";
     o.width = 200;
@@ -108,7 +108,7 @@ TEST_F(Display_, WrappedTextTakesItsBoxWidth) {
     EXPECT_GT(t.height(), e().display().newText(stage(), one).height());  // several lines
 }
 
-TEST_F(Display_, GroupsScaleAndMirror) {
+TEST_F(DisplayObjects, GroupsScaleAndMirror) {
     Node g = e().display().newGroup(stage());
     Node a = e().display().newRect(g, 0, 0, 10, 10);
     Node b = e().display().newRect(g, 90, 0, 10, 10);
@@ -131,7 +131,7 @@ TEST_F(Display_, GroupsScaleAndMirror) {
 }
 
 // The window draws a frame only when something it would show has changed.
-TEST_F(Display_, OnlyAVisibleChangeAsksForANewFrame) {
+TEST_F(DisplayObjects, OnlyAVisibleChangeAsksForANewFrame) {
     Engine::Impl& m = e().impl();
     Node g = e().display().newGroup(stage());
     Node r = e().display().newRect(g, 10, 10, 50, 50);
@@ -177,7 +177,7 @@ TEST_F(Display_, OnlyAVisibleChangeAsksForANewFrame) {
 
 // The window keeps its last frame and redraws only where something changed:
 // each redrawn frame has the very pixels a whole drawing would give.
-TEST_F(Display_, APartlyRedrawnFrameEqualsAWholeDrawing) {
+TEST_F(DisplayObjects, APartlyRedrawnFrameEqualsAWholeDrawing) {
     Engine::Impl& m = e().impl();
     auto pixels = [&] {  // 0xRRGGBB of every pixel
         const SDL_Surface* s = m.surface;
@@ -250,7 +250,7 @@ TEST_F(Display_, APartlyRedrawnFrameEqualsAWholeDrawing) {
 
 // During a cross-fade each scene fades as one picture: a panel fading out
 // does not turn see-through over what lies behind it.
-TEST_F(Display_, ACrossFadeFadesEachSceneAsOnePicture) {
+TEST_F(DisplayObjects, ACrossFadeFadesEachSceneAsOnePicture) {
     struct Vista : Scene {
         std::function<void(Node)> build;
         void create(Node view) override {
@@ -283,7 +283,7 @@ TEST_F(Display_, ACrossFadeFadesEachSceneAsOnePicture) {
 
 // The whole window is drawn: what lies beyond the canvas shows in the bands,
 // and a screenshot is the window's picture.
-TEST_F(Display_, TheBandsShowWhatLiesBeyondTheCanvas) {
+TEST_F(DisplayObjects, TheBandsShowWhatLiesBeyondTheCanvas) {
     EngineConfig c;
     c.headless = true;
     c.assetDir = dir;
@@ -323,7 +323,7 @@ TEST_F(Display_, TheBandsShowWhatLiesBeyondTheCanvas) {
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(Display_, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
+TEST_F(DisplayObjects, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
     std::string shots[2];
     for (int run = 0; run < 2; ++run) {
         Node g = e().display().newGroup(stage());
@@ -360,7 +360,7 @@ TEST_F(Display_, ScreenshotShowsDrawingOrderTintAndAlphaTheSameEveryRun) {
     EXPECT_EQ(shots[0], shots[1]);
 }
 
-TEST_F(Display_, StaleHandlesAreHarmless) {
+TEST_F(DisplayObjects, StaleHandlesAreHarmless) {
     Node n = e().display().newRect(stage(), 0, 0, 10, 10);
     n.setName("viejo");
     n.removeSelf();
@@ -374,7 +374,7 @@ TEST_F(Display_, StaleHandlesAreHarmless) {
     EXPECT_EQ(Node().numChildren(), 0);
 }
 
-TEST_F(Display_, AGroupCannotGoInsideItself) {
+TEST_F(DisplayObjects, AGroupCannotGoInsideItself) {
     Node g = e().display().newGroup(stage());
     Node inner = e().display().newGroup(g);
     inner.insert(g);

@@ -12,7 +12,7 @@ namespace {
 
 using engine::CollisionEvent;
 
-class PhysicsTest : public ::testing::Test {
+class Bodies : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::EngineConfig c;
@@ -47,7 +47,7 @@ protected:
     std::vector<double> times;
 };
 
-TEST_F(PhysicsTest, SensorsMovedByTransitionsReportBeginAndEndToBothBodies) {
+TEST_F(Bodies, SensorsMovedByTransitionsReportBeginAndEndToBothBodies) {
     engine::Node a = cube("cubopieza1", 100, 300), b = cube("cubopieza2", 400, 300);
     engine::Id ba = sensor(a), bb = sensor(b);
     listen(ba);
@@ -77,7 +77,7 @@ TEST_F(PhysicsTest, SensorsMovedByTransitionsReportBeginAndEndToBothBodies) {
     EXPECT_EQ(eng->physics().nodeOf(ba), a);
 }
 
-TEST_F(PhysicsTest, SensorsMovedByCodeAndTransparentOnesReportToo) {
+TEST_F(Bodies, SensorsMovedByCodeAndTransparentOnesReportToo) {
     engine::Node a = cube("a", 100, 100), b = cube("b", 500, 100);
     engine::Id ba = sensor(a);
     sensor(b);
@@ -91,7 +91,7 @@ TEST_F(PhysicsTest, SensorsMovedByCodeAndTransparentOnesReportToo) {
     EXPECT_EQ(log, (std::vector<std::string>{"handler returns", "a began b"})) << "never inside game code";
 }
 
-TEST_F(PhysicsTest, BodiesMadeOnTopOfOneAnotherAndMovedApartInOneCallReportNothing) {
+TEST_F(Bodies, BodiesMadeOnTopOfOneAnotherAndMovedApartInOneCallReportNothing) {
     engine::Node a = cube("a", 300, 300), b = cube("b", 300, 300);
     engine::Id ba = sensor(a), bb = sensor(b);
     listen(ba);
@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, BodiesMadeOnTopOfOneAnotherAndMovedApartInOneCallReportNothi
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(PhysicsTest, EveryListenerOfEitherBodyHearsIt) {
+TEST_F(Bodies, EveryListenerOfEitherBodyHearsIt) {
     engine::Node a = cube("a", 100, 100), b = cube("b", 140, 100);
     engine::Id ba = sensor(a), bb = sensor(b);
     int heardA = 0, heardB = 0;
@@ -116,7 +116,7 @@ TEST_F(PhysicsTest, EveryListenerOfEitherBodyHearsIt) {
     EXPECT_EQ(heardB, 1);
 }
 
-TEST_F(PhysicsTest, AnOutlineOfMoreThanEightPointsStillOverlapsOnce) {
+TEST_F(Bodies, AnOutlineOfMoreThanEightPointsStillOverlapsOnce) {
     engine::Node a = cube("a", 100, 100), b = cube("b", 400, 100);
     std::vector<engine::Vec2> circle;
     for (int i = 0; i < 16; ++i)
@@ -131,7 +131,7 @@ TEST_F(PhysicsTest, AnOutlineOfMoreThanEightPointsStillOverlapsOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"a began b", "b began a", "a ended b", "b ended a"}));
 }
 
-TEST_F(PhysicsTest, PlainBodiesFallUnderGravityAndTakeForcesWhileHidden) {
+TEST_F(Bodies, PlainBodiesFallUnderGravityAndTakeForcesWhileHidden) {
     engine::Node star = eng->display().newRect(eng->display().stage(), 490, 90, 20, 20);
     engine::Node still = eng->display().newRect(eng->display().stage(), 190, 90, 20, 20);
     engine::Id s = eng->physics().addDynamicBody(star);
@@ -151,7 +151,7 @@ TEST_F(PhysicsTest, PlainBodiesFallUnderGravityAndTakeForcesWhileHidden) {
     EXPECT_GT(eng->physics().linearVelocity(s).y, 100);
 }
 
-TEST_F(PhysicsTest, ABodyGoesWithItsObjectAndItsPartnerHearsTheEnd) {
+TEST_F(Bodies, ABodyGoesWithItsObjectAndItsPartnerHearsTheEnd) {
     engine::Node a = cube("a", 100, 100), b = cube("b", 150, 100);
     engine::Id ba = sensor(a), bb = sensor(b);
     listen(bb);
@@ -167,7 +167,7 @@ TEST_F(PhysicsTest, ABodyGoesWithItsObjectAndItsPartnerHearsTheEnd) {
     EXPECT_FALSE(eng->physics().nodeOf(bb).valid());
 }
 
-TEST_F(PhysicsTest, BodiesOfALeftSceneAreRemoved) {
+TEST_F(Bodies, BodiesOfALeftSceneAreRemoved) {
     engine::Id body = engine::kNoId;
     struct Maker : engine::Scene {
         std::function<void(engine::Node)> fn;

@@ -33,7 +33,7 @@ engine::EngineConfig configFor(const std::string& dataDir) {
     return c;
 }
 
-class StorageTest : public ::testing::Test {
+class StoredTexts : public ::testing::Test {
 protected:
     void SetUp() override {
         eng = std::make_unique<engine::Engine>(configFor(dir.path()));
@@ -44,7 +44,7 @@ protected:
     std::unique_ptr<engine::Engine> eng;
 };
 
-TEST_F(StorageTest, ValuesComeBackExactlyAndEveryWriteIsAnEvent) {
+TEST_F(StoredTexts, ValuesComeBackExactlyAndEveryWriteIsAnEvent) {
     struct Case {
         std::string name, value;
     } cases[] = {
@@ -68,14 +68,14 @@ TEST_F(StorageTest, ValuesComeBackExactlyAndEveryWriteIsAnEvent) {
     for (const Case& c : cases) EXPECT_EQ(again.storage().load(c.name), c.value) << c.name;
 }
 
-TEST_F(StorageTest, NothingStoredReadsEmpty) {
+TEST_F(StoredTexts, NothingStoredReadsEmpty) {
     EXPECT_EQ(eng->storage().load("currentLevel.txt"), "empty");
     eng->storage().save("currentLevel.txt", "4");
     eng->storage().save("currentLevel.txt", "5");
     EXPECT_EQ(eng->storage().load("currentLevel.txt"), "5");
 }
 
-TEST_F(StorageTest, NamesThatAreNotPlainFileNamesAreRefused) {
+TEST_F(StoredTexts, NamesThatAreNotPlainFileNamesAreRefused) {
     const std::string bad[] = {"", "a/b.txt", "/etc/passwd", "..", "../x.txt", "x..txt", "sub\\x.txt", "./x"};
     for (const std::string& name : bad) {
         events.lines.clear();
@@ -87,7 +87,7 @@ TEST_F(StorageTest, NamesThatAreNotPlainFileNamesAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path() / "x.txt"));
 }
 
-TEST_F(StorageTest, AGivenDataFolderIsCreated) {
+TEST_F(StoredTexts, AGivenDataFolderIsCreated) {
     std::string nested = dir.file("a/b/c");
     engine::Engine e(configFor(nested));
     EXPECT_EQ(e.storage().folder(), nested);
@@ -98,7 +98,7 @@ TEST_F(StorageTest, AGivenDataFolderIsCreated) {
 // A crash after the temp file is written and synced but before the rename:
 // the old value is intact, the leftover temp file changes nothing, and the
 // next save goes through.
-TEST_F(StorageTest, ACrashBeforeTheRenameKeepsTheOldValue) {
+TEST_F(StoredTexts, ACrashBeforeTheRenameKeepsTheOldValue) {
     ASSERT_TRUE(eng->storage().save("currentLevel.txt", "7"));
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -123,7 +123,7 @@ TEST_F(StorageTest, ACrashBeforeTheRenameKeepsTheOldValue) {
     EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
-TEST_F(StorageTest, AFolderInPlaceOfAnEntryReadsEmptyAndRefusesTheWrite) {
+TEST_F(StoredTexts, AFolderInPlaceOfAnEntryReadsEmptyAndRefusesTheWrite) {
     std::filesystem::create_directory(dir.file("currentLevel.txt"));
     EXPECT_EQ(eng->storage().load("currentLevel.txt"), "empty");
     events.lines.clear();
@@ -137,7 +137,7 @@ TEST_F(StorageTest, AFolderInPlaceOfAnEntryReadsEmptyAndRefusesTheWrite) {
     EXPECT_EQ(eng->storage().load("estrellastotales_st.txt"), "5");
 }
 
-TEST_F(StorageTest, DamagedEntriesAreReadAsTheyAreAndCanBeOverwritten) {
+TEST_F(StoredTexts, DamagedEntriesAreReadAsTheyAreAndCanBeOverwritten) {
     const std::string junk[] = {std::string("\x89PNG\r\n\x1a\n\0\0\0", 11), std::string(70000, '\xff'), "12abc", ""};
     for (const std::string& bytes : junk) {
         fixtures::writeText(dir.file("estrellasnivel01_st.txt"), bytes);
@@ -147,7 +147,7 @@ TEST_F(StorageTest, DamagedEntriesAreReadAsTheyAreAndCanBeOverwritten) {
     }
 }
 
-TEST_F(StorageTest, AnUnreadableEntryReadsEmpty) {
+TEST_F(StoredTexts, AnUnreadableEntryReadsEmpty) {
     // A dangling link: the name exists but nothing can be read through it.
     ASSERT_EQ(::symlink(dir.file("nowhere").c_str(), dir.file("currentLevel.txt").c_str()), 0);
     EXPECT_EQ(eng->storage().load("currentLevel.txt"), "empty");
@@ -155,7 +155,7 @@ TEST_F(StorageTest, AnUnreadableEntryReadsEmpty) {
 
 // What is under a name: a text, nothing, or something that cannot be read
 // and says why. None of these blocks, a FIFO with no writer included.
-TEST_F(StorageTest, ReadTellsMissingFromUnreadable) {
+TEST_F(StoredTexts, ReadTellsMissingFromUnreadable) {
     using State = engine::StoredText::State;
     fixtures::writeText(dir.file("texto.txt"), "7\n");
     ASSERT_EQ(::mkfifo(dir.file("fifo.txt").c_str(), 0644), 0);
@@ -208,7 +208,7 @@ TEST(AtomicWrite, ReplacesInOneStepAndNeverRemovesTheOldFileFirst) {
 // A batch: every entry reads back and is an event at once, the files are
 // replaced when the batch ends, and a crash while it ends leaves each entry
 // with its old or its new value, never a torn one.
-TEST_F(StorageTest, ABatchOfSavesReadsBackAtOnceAndLandsWhenItEnds) {
+TEST_F(StoredTexts, ABatchOfSavesReadsBackAtOnceAndLandsWhenItEnds) {
     ASSERT_TRUE(eng->storage().save("a.txt", "old"));
     events.lines.clear();
     eng->storage().beginBatch();
@@ -224,7 +224,7 @@ TEST_F(StorageTest, ABatchOfSavesReadsBackAtOnceAndLandsWhenItEnds) {
     EXPECT_FALSE(std::filesystem::exists(engine::media::tempPathFor(dir.file("b.txt"))));
 }
 
-TEST_F(StorageTest, ABatchRefusesAFolderAtOnceAndAnUnfinishedBatchLandsWhenTheEngineGoes) {
+TEST_F(StoredTexts, ABatchRefusesAFolderAtOnceAndAnUnfinishedBatchLandsWhenTheEngineGoes) {
     std::filesystem::create_directory(dir.file("carpeta.txt"));
     eng->storage().beginBatch();
     EXPECT_FALSE(eng->storage().save("carpeta.txt", "1"));
@@ -235,7 +235,7 @@ TEST_F(StorageTest, ABatchRefusesAFolderAtOnceAndAnUnfinishedBatchLandsWhenTheEn
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("carpeta.txt")));
 }
 
-TEST_F(StorageTest, ACrashWhileABatchEndsLeavesEveryEntryOldOrNew) {
+TEST_F(StoredTexts, ACrashWhileABatchEndsLeavesEveryEntryOldOrNew) {
     for (const char* n : {"e1.txt", "e2.txt", "e3.txt"}) ASSERT_TRUE(eng->storage().save(n, "old"));
     pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -18,7 +18,7 @@ double firstFrameAtOrAfter(double t) {
     return n * engine::kFrameMs;
 }
 
-class AudioTest : public ::testing::Test {
+class Sounds : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("a.mp3"), 1000));
@@ -51,13 +51,13 @@ protected:
     std::vector<double> times;
 };
 
-TEST_F(AudioTest, DurationsAreExact) {
+TEST_F(Sounds, DurationsAreExact) {
     EXPECT_DOUBLE_EQ(audio().durationMs(audio().loadSound("a.mp3")), 1000);
     EXPECT_DOUBLE_EQ(audio().durationMs(audio().loadSound("b.mp3")), 250);
     EXPECT_DOUBLE_EQ(audio().durationMs(audio().loadSound("c.mp3")), 500);
 }
 
-TEST_F(AudioTest, ASoundCompletesOnTheFirstFrameThatReachesItsEnd) {
+TEST_F(Sounds, ASoundCompletesOnTheFirstFrameThatReachesItsEnd) {
     struct Case {
         const char* file;
         double startAfterMs;
@@ -82,7 +82,7 @@ TEST_F(AudioTest, ASoundCompletesOnTheFirstFrameThatReachesItsEnd) {
     }
 }
 
-TEST_F(AudioTest, CompletionsComeInTheOrderTheSoundsEnded) {
+TEST_F(Sounds, CompletionsComeInTheOrderTheSoundsEnded) {
     engine::Id a = audio().loadSound("a.mp3"), b = audio().loadSound("b.mp3"), c = audio().loadSound("c.mp3");
     playNoting(a, "a");
     playNoting(c, "c");
@@ -91,7 +91,7 @@ TEST_F(AudioTest, CompletionsComeInTheOrderTheSoundsEnded) {
     EXPECT_EQ(log, (std::vector<std::string>{"b completed ch 3", "c completed ch 2", "a completed ch 1"}));
 }
 
-TEST_F(AudioTest, AStoppedSoundCompletesAfterTheHandlerThatStoppedIt) {
+TEST_F(Sounds, AStoppedSoundCompletesAfterTheHandlerThatStoppedIt) {
     engine::Id a = audio().loadSound("a.mp3");
     int ch = playNoting(a, "a");
     double stopTime = 0;
@@ -108,7 +108,7 @@ TEST_F(AudioTest, AStoppedSoundCompletesAfterTheHandlerThatStoppedIt) {
     EXPECT_EQ(log.size(), 3u) << "no second completion when its time comes";
 }
 
-TEST_F(AudioTest, StopAllInsideACompletionHandlerCompletesTheRestAfterIt) {
+TEST_F(Sounds, StopAllInsideACompletionHandlerCompletesTheRestAfterIt) {
     engine::Id a = audio().loadSound("a.mp3"), b = audio().loadSound("b.mp3");
     playNoting(a, "a");
     playNoting(a, "a2");
@@ -124,7 +124,7 @@ TEST_F(AudioTest, StopAllInsideACompletionHandlerCompletesTheRestAfterIt) {
                                              "a2 stopped ch 2"}));
 }
 
-TEST_F(AudioTest, ChannelsFreeAndNamed) {
+TEST_F(Sounds, ChannelsFreeAndNamed) {
     engine::Id a = audio().loadSound("a.mp3");
     EXPECT_EQ(playNoting(a, "x"), 1);
     EXPECT_EQ(playNoting(a, "y"), 2) << "one sound on two channels at once";
@@ -138,13 +138,13 @@ TEST_F(AudioTest, ChannelsFreeAndNamed) {
     EXPECT_EQ(playNoting(a, "out of range", 33), 0);
 }
 
-TEST_F(AudioTest, EveryChannelBusyGivesNoChannel) {
+TEST_F(Sounds, EveryChannelBusyGivesNoChannel) {
     engine::Id a = audio().loadSound("a.mp3");
     for (int i = 1; i <= engine::kChannels; ++i) ASSERT_EQ(audio().play(a), i);
     EXPECT_EQ(audio().play(a), 0);
 }
 
-TEST_F(AudioTest, AnEmptyChannelNeverMeansAll) {
+TEST_F(Sounds, AnEmptyChannelNeverMeansAll) {
     engine::Id a = audio().loadSound("a.mp3");
     playNoting(a, "a");
     for (int bad : {0, -1, engine::kChannels + 1}) audio().stop(bad);
@@ -153,7 +153,7 @@ TEST_F(AudioTest, AnEmptyChannelNeverMeansAll) {
     EXPECT_TRUE(audio().isChannelPlaying(1));
 }
 
-TEST_F(AudioTest, TheSameFileTwiceGivesTwoSounds) {
+TEST_F(Sounds, TheSameFileTwiceGivesTwoSounds) {
     engine::Id one = audio().loadSound("a.mp3"), two = audio().loadSound("a.mp3");
     EXPECT_NE(one, two);
     audio().release(one);
@@ -161,7 +161,7 @@ TEST_F(AudioTest, TheSameFileTwiceGivesTwoSounds) {
     EXPECT_GE(audio().play(two), 1);
 }
 
-TEST_F(AudioTest, ReleasingAPlayingSoundStopsItFirst) {
+TEST_F(Sounds, ReleasingAPlayingSoundStopsItFirst) {
     engine::Id a = audio().loadSound("a.mp3");
     playNoting(a, "a");
     audio().release(a);
@@ -173,7 +173,7 @@ TEST_F(AudioTest, ReleasingAPlayingSoundStopsItFirst) {
     EXPECT_EQ(log, (std::vector<std::string>{"a stopped ch 1"}));
 }
 
-TEST_F(AudioTest, LoopsRunAgainOrForever) {
+TEST_F(Sounds, LoopsRunAgainOrForever) {
     engine::Id b = audio().loadSound("b.mp3");
     playNoting(b, "forever", 0, -1);
     playNoting(b, "twice", 0, 1);
@@ -186,7 +186,7 @@ TEST_F(AudioTest, LoopsRunAgainOrForever) {
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(AudioTest, StartsStopsAndEndsAreEvents) {
+TEST_F(Sounds, StartsStopsAndEndsAreEvents) {
     engine::Id a = audio().loadSound("a.mp3"), b = audio().loadSound("b.mp3");
     engine::PlayOptions onThree;
     onThree.channel = 3;
@@ -201,7 +201,7 @@ TEST_F(AudioTest, StartsStopsAndEndsAreEvents) {
                                                "sound stop ch 3 a.mp3", "sound end ch 1 b.mp3"}));
 }
 
-TEST_F(AudioTest, AMissingFileIsNamedAndPlaysNothing) {
+TEST_F(Sounds, AMissingFileIsNamedAndPlaysNothing) {
     engine::Id m = audio().loadSound("nivel99_parte_01.mp3");
     bool named = false;
     for (auto& l : events) named |= l.find("console") != std::string::npos && l.find("nivel99_parte_01.mp3") != std::string::npos;
@@ -213,7 +213,7 @@ TEST_F(AudioTest, AMissingFileIsNamedAndPlaysNothing) {
     EXPECT_EQ(log, (std::vector<std::string>{"missing completed ch 1"}));
 }
 
-TEST_F(AudioTest, AnUndecodableFileIsReportedAndGameGoesOn) {
+TEST_F(Sounds, AnUndecodableFileIsReportedAndGameGoesOn) {
     fixtures::writeText(dir.file("broken.mp3"), std::string(3000, '\x11'));
     engine::Id m = audio().loadSound("broken.mp3");
     bool named = false;
@@ -233,7 +233,7 @@ private:
     std::function<void()> onCreate_;
 };
 
-TEST_F(AudioTest, CompletionsOfALeftSceneAreDroppedButItsMusicPlaysOn) {
+TEST_F(Sounds, CompletionsOfALeftSceneAreDroppedButItsMusicPlaysOn) {
     engine::Id music = engine::kNoId, click = engine::kNoId;
     int musicChannel = 0;
     eng->scenes().registerScene("menu", [&](engine::Engine&) {

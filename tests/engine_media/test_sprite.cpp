@@ -99,7 +99,7 @@ engine::SequenceDef seq(const std::string& name, int start, int count, double ti
 
 constexpr std::uint32_t kRed = 0xff0000ff, kBlue = 0x0000ffff;
 
-class SpriteTest : public ::testing::Test {
+class Sprites : public ::testing::Test {
 protected:
     void SetUp() override {
         // A 64 x 64 atlas, blue but for a red picture at (10, 20), 8 x 6.
@@ -143,7 +143,7 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(SpriteTest, TheTrimmedPictureIsDrawnAtItsOffsetAndMirroredAboutThePosition) {
+TEST_F(Sprites, TheTrimmedPictureIsDrawnAtItsOffsetAndMirroredAboutThePosition) {
     engine::Id sheet = redSheet();
     engine::Sprite s = eng->sprites().newSprite(eng->display().stage(), {sheet, 1, 1}, {seq("on", 1, 1)});
     s.setPosition(100, 100);
@@ -167,7 +167,7 @@ TEST_F(SpriteTest, TheTrimmedPictureIsDrawnAtItsOffsetAndMirroredAboutThePositio
         EXPECT_EQ(pixelAt(p.x, p.y) == kRed, p.red) << "mirrored " << p.x << "," << p.y;
 }
 
-TEST_F(SpriteTest, AReleasedSheetFreesItsImageAndItsSpritesDrawNothing) {
+TEST_F(Sprites, AReleasedSheetFreesItsImageAndItsSpritesDrawNothing) {
     engine::Id sheet = redSheet();
     engine::Sprite s = eng->sprites().newSprite(eng->display().stage(), {sheet, 1, 1}, {seq("on", 1, 1)});
     s.setPosition(100, 100);
@@ -184,7 +184,7 @@ TEST_F(SpriteTest, AReleasedSheetFreesItsImageAndItsSpritesDrawNothing) {
     eng->sprites().release(sheet);
 }
 
-TEST_F(SpriteTest, AMissingAtlasIsNamedAndTheSheetDrawsNothing) {
+TEST_F(Sprites, AMissingAtlasIsNamedAndTheSheetDrawsNothing) {
     engine::Id sheet = eng->sprites().newSheet("nothere.png", {tableFrame(0, 0, 8, 8, 0, 0, 8, 8)});
     bool named = false;
     for (auto& l : events) named |= l.find("nothere.png") != std::string::npos;
@@ -196,7 +196,7 @@ TEST_F(SpriteTest, AMissingAtlasIsNamedAndTheSheetDrawsNothing) {
     EXPECT_EQ(eng->sprites().frameCount(sheet), 1);
 }
 
-TEST_F(SpriteTest, GridSheetFramesAreCellsInReadingOrder) {
+TEST_F(Sprites, GridSheetFramesAreCellsInReadingOrder) {
     engine::Id sheet = eng->sprites().newGridSheet("grid.png", 20, 10);
     ASSERT_EQ(eng->sprites().frameCount(sheet), 6);
     engine::SequenceDef run{"on", 1, 6, {}, 6 * engine::kFrameMs * 2, 0};
@@ -218,7 +218,7 @@ TEST_F(SpriteTest, GridSheetFramesAreCellsInReadingOrder) {
 
 // The frame shown at each frame of the loop, for a nine-frame sequence of
 // 1250 ms run once: frame k from (k - 1) * 1250 / 9 ms after play.
-TEST_F(SpriteTest, ASequenceSpreadsItsTimeEvenlyAndRestsOnItsLastFrame) {
+TEST_F(Sprites, ASequenceSpreadsItsTimeEvenlyAndRestsOnItsLastFrame) {
     engine::Sprite s = nineFrameSprite();
     EXPECT_EQ(s.sequence(), "abrir");
     EXPECT_EQ(s.frame(), 1);
@@ -242,7 +242,7 @@ TEST_F(SpriteTest, ASequenceSpreadsItsTimeEvenlyAndRestsOnItsLastFrame) {
     EXPECT_EQ(s.sheetFrame(), 9);
 }
 
-TEST_F(SpriteTest, SelectPlayPauseAndSelectAgain) {
+TEST_F(Sprites, SelectPlayPauseAndSelectAgain) {
     engine::Sprite s = nineFrameSprite();
     const double each = 1250.0 / 9;
     s.setSequence("cerrar");
@@ -275,7 +275,7 @@ TEST_F(SpriteTest, SelectPlayPauseAndSelectAgain) {
     EXPECT_EQ(s.sheetFrame(), 1);
 }
 
-TEST_F(SpriteTest, LoopCounts) {
+TEST_F(Sprites, LoopCounts) {
     struct Case {
         int loops;
         double afterMs;
@@ -297,7 +297,7 @@ TEST_F(SpriteTest, LoopCounts) {
     }
 }
 
-TEST_F(SpriteTest, AFrameSetTakesPartOfTheSheet) {
+TEST_F(Sprites, AFrameSetTakesPartOfTheSheet) {
     std::vector<SheetFrame> frames;
     for (int k = 0; k < 24; ++k) frames.push_back(tableFrame(0, 0, 8, 6, 10, 20, 20, 16 + k));
     engine::Id sheet = eng->sprites().newSheet("atlas.png", frames);
@@ -313,7 +313,7 @@ TEST_F(SpriteTest, AFrameSetTakesPartOfTheSheet) {
     EXPECT_FLOAT_EQ(s.height(), 27);
 }
 
-TEST_F(SpriteTest, ASpriteMadeWithNoPositionHasItsBoxAtTheOrigin) {
+TEST_F(Sprites, ASpriteMadeWithNoPositionHasItsBoxAtTheOrigin) {
     engine::Sprite s = eng->sprites().newSprite(eng->display().stage(), {redSheet(), 1, 1}, {seq("on", 1, 1)});
     EXPECT_FLOAT_EQ(s.x(), 10);
     EXPECT_FLOAT_EQ(s.y(), 8);
@@ -321,7 +321,7 @@ TEST_F(SpriteTest, ASpriteMadeWithNoPositionHasItsBoxAtTheOrigin) {
     EXPECT_EQ(s.kind(), engine::NodeKind::Sprite);
 }
 
-TEST_F(SpriteTest, SheetsOfALeftSceneAreReleased) {
+TEST_F(Sprites, SheetsOfALeftSceneAreReleased) {
     engine::Id sheet = engine::kNoId;
     struct Maker : engine::Scene {
         std::function<void()> fn;
@@ -343,7 +343,7 @@ TEST_F(SpriteTest, SheetsOfALeftSceneAreReleased) {
     EXPECT_FALSE(eng->sprites().isLoaded(sheet));
 }
 
-TEST_F(SpriteTest, ALeftScenesSpritesFadeOutWithItsViewThenLoseTheirPicture) {
+TEST_F(Sprites, ALeftScenesSpritesFadeOutWithItsViewThenLoseTheirPicture) {
     // The scene releases its sheets in its exit step, as a level does; its
     // view still fades out over the cross-fade and must show its sprites,
     // still playing, until then.

@@ -53,7 +53,7 @@ std::string bytesOf(const std::string& path) {
     return ss.str();
 }
 
-class Pictures_ : public EngineTest {
+class PictureFiles : public EngineTest {
 protected:
     Engine::Impl& m() { return e().impl(); }
     // 0xRRGGBB of pixels of a fresh screenshot.
@@ -85,7 +85,7 @@ struct Kind {
     bool fastPath;
     int channels;
 };
-class PictureKinds : public Pictures_, public ::testing::WithParamInterface<Kind> {};
+class PictureKinds : public PictureFiles, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(PictureKinds, DecodedAsSdlImageDecodesThem) {
     const Kind& k = GetParam();
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureKinds,
 // ---------------------------------------------------------------------------
 // A scene's worth of pictures made at once: each is drawn with its own pixels,
 // and the screenshot is the same bytes in another engine.
-TEST_F(Pictures_, ManyPicturesMadeAtOnceEachDrawsItsOwn) {
+TEST_F(PictureFiles, ManyPicturesMadeAtOnceEachDrawsItsOwn) {
     const int count = 24;
     auto colourOf = [](int i) { return unsigned((i * 37 % 256) << 16 | (255 - i * 9) << 8 | (i * 91 % 256)); };
     for (int i = 0; i < count; ++i)
@@ -168,7 +168,7 @@ TEST_F(Pictures_, ManyPicturesMadeAtOnceEachDrawsItsOwn) {
 // A PNG whose header is sound but whose pixel data is damaged: its size is
 // known, it draws nothing, the first drawing names the file once, and the
 // pictures around it still draw.
-TEST_F(Pictures_, DamagedPixelDataIsReportedNamingTheFileAndDrawsNothing) {
+TEST_F(PictureFiles, DamagedPixelDataIsReportedNamingTheFileAndDrawsNothing) {
     const std::string path = dir + "/rota.png";
     writePattern(path, 64, 48, SDL_PIXELFORMAT_RGBA32);
     std::string data = bytesOf(path);
@@ -189,7 +189,7 @@ TEST_F(Pictures_, DamagedPixelDataIsReportedNamingTheFileAndDrawsNothing) {
 // A missing picture, a damaged one and one too large to decode: each is one
 // line at once that says which, and draws nothing. A picture too large is
 // refused by its header: no pixel of it is ever decoded.
-TEST_F(Pictures_, MissingDamagedOrTooLargeFilesAreReportedAtOnce) {
+TEST_F(PictureFiles, MissingDamagedOrTooLargeFilesAreReportedAtOnce) {
     std::ofstream(dir + "/texto.png") << "not a picture at all";
     // Real PNGs whose header then claims a size beyond the bound.
     auto conTamano = [&](const std::string& name, unsigned w, unsigned h) {
@@ -226,7 +226,7 @@ TEST_F(Pictures_, MissingDamagedOrTooLargeFilesAreReportedAtOnce) {
 // Released pictures: a drawn one keeps its texture, idle, for the scenes to
 // come, and its decoded pixels go once the texture holds them; one never
 // drawn was never decoded (headless) and leaves nothing behind.
-TEST_F(Pictures_, ADrawnPictureKeepsItsTextureIdleAndDropsItsPixels) {
+TEST_F(PictureFiles, ADrawnPictureKeepsItsTextureIdleAndDropsItsPixels) {
     Node img = e().display().newImage(stage(), "red.png");
     EXPECT_EQ(shotPixel(5, 5), 0xff0000u);
     ASSERT_TRUE(m().images);
@@ -248,7 +248,7 @@ TEST_F(Pictures_, ADrawnPictureKeepsItsTextureIdleAndDropsItsPixels) {
     EXPECT_EQ(m().images->decodes(), 1) << "red once; blue never drawn, never decoded";
 }
 
-TEST_F(Pictures_, HeadlessDecodesOnlyWhatADrawingShows) {
+TEST_F(PictureFiles, HeadlessDecodesOnlyWhatADrawingShows) {
     Node shown = e().display().newImage(stage(), "red.png", 0, 0);
     Node hidden = e().display().newImage(stage(), "blue.png", 100, 0);
     hidden.setVisible(false);
@@ -263,7 +263,7 @@ TEST_F(Pictures_, HeadlessDecodesOnlyWhatADrawingShows) {
     (void)shown;
 }
 
-TEST_F(Pictures_, AFileRewrittenOnDiskIsDecodedAgain) {
+TEST_F(PictureFiles, AFileRewrittenOnDiskIsDecodedAgain) {
     Node img = e().display().newImage(stage(), "red.png");
     EXPECT_EQ(shotPixel(5, 5), 0xff0000u);
     img.removeSelf();
@@ -299,7 +299,7 @@ TEST(ImageLoader, CacheStaysWithinItsBytesAndKeepsTheLatest) {
 }
 
 // The engine may go while its workers are still decoding.
-TEST_F(Pictures_, EngineGoesWhilePicturesAreDecoding) {
+TEST_F(PictureFiles, EngineGoesWhilePicturesAreDecoding) {
     writePattern(dir + "/big.png", 1024, 512, SDL_PIXELFORMAT_RGBA32);
     for (int i = 0; i < 12; ++i) {
         const std::string name = "big" + std::to_string(i) + ".png";
