@@ -21,10 +21,12 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Benchmarks print their figures against the goals; they are not tests.
+# Their window figures need a display: without one they run in Xvfb.
+BENCH_DISPLAY := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 bench: build
-	./$(BUILD)/bench/engine/bench_engine
-	./$(BUILD)/bench/media/bench_media
-	./$(BUILD)/bench/levels/bench_levels
+	$(BENCH_DISPLAY) ./$(BUILD)/bench/engine/bench_engine
+	$(BENCH_DISPLAY) ./$(BUILD)/bench/media/bench_media
+	$(BENCH_DISPLAY) ./$(BUILD)/bench/levels/bench_levels
 	./$(BUILD)/bench/window/bench_window
 
 # The same tests with address and undefined-behaviour sanitizers.

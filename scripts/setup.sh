@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev abcmidi fluidsynth libfluidsynth-dev fluid-soundfont-gm
   libmp3lame-dev fonts-sil-gentium-basic
+  xvfb xauth
 )
 
 missing=()

@@ -117,10 +117,13 @@ void Juego::inicializarProgreso() {
         }
         return false;
     };
+    // The first launch creates every entry: made durable together.
+    engine.storage().beginBatch();
     preparar(kCurrentLevel, kNiveles, &j.currentLevel);
     bool todasLimpias = preparar(kEstrellasTotales, 3 * kNiveles, &j.estrellastotales_st);
     for (int n = 1; n <= kNiveles; ++n)
         todasLimpias = preparar(nombreEstrellasNivel(n), 3, &j.estrellasnivel_st[n]) && todasLimpias;
+    engine.storage().endBatch();
 
     // The total is the one entry the game can rebuild: a win stores a level's
     // stars and then the total, and a crash between the two leaves the total

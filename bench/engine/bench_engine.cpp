@@ -1,11 +1,15 @@
 // A scene of 200 display objects (images, rectangles, texts, groups and 10
 // animated sprites) with 20 running transitions: what one frame costs to
-// update, to draw in software at 1024x768, and to draw the same pictures with
-// raw SDL calls.
+// update, and to draw, against a raw SDL program drawing the same pictures
+// through the same renderer: headless on the software canvas, and in the
+// window (run under xvfb-run without a display) through SDL's renderer with
+// textures, present included, in interleaved rounds.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -140,38 +144,97 @@ void drawRaw(SDL_Renderer* r, const std::vector<Cmd>& cmds) {
     }
 }
 
+std::string minMedMax(std::vector<double> v, int decimals, const char* unit) {
+    std::sort(v.begin(), v.end());
+    char b[160];
+    std::snprintf(b, sizeof b, "min %.*f  median %.*f  max %.*f %s", decimals, v.front(), decimals, v[v.size() / 2],
+                  decimals, v.back(), unit);
+    return b;
+}
+
+// The raw program's frame in the window: the same copies straight into the
+// window (1024 x 768: the canvas fills it), then presented.
+void drawRawWindow(Engine::Impl& m, const std::vector<Cmd>& cmds) {
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    drawRaw(m.renderer, cmds);
+    SDL_RenderPresent(m.renderer);
+}
+
+// Engine and raw frames in interleaved rounds of `frames` each; per frame ms.
+void compare(const char* what, int rounds, int frames, const std::function<void()>& engineFrame,
+             const std::function<void()>& rawFrame, size_t calls) {
+    std::vector<double> engineMs, rawMs, ratio;
+    for (int r = 0; r < rounds; ++r) {
+        engineMs.push_back(msPer(frames, engineFrame));
+        rawMs.push_back(msPer(frames, rawFrame));
+        ratio.push_back(engineMs.back() / rawMs.back());
+    }
+    std::vector<double> sorted = ratio;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    std::printf("  %s, %d rounds of %d frames each way, interleaved:\n", what, rounds, frames);
+    std::printf("    engine frame               %s\n", minMedMax(engineMs, 3, "ms").c_str());
+    std::printf("    raw SDL, same frame        %s   (%zu draw calls)\n", minMedMax(rawMs, 3, "ms").c_str(), calls);
+    std::printf("    engine / raw               %s   (goal: median <= 1.3 x)  %s\n", minMedMax(ratio, 2, "x").c_str(),
+                median <= 1.3 ? "ok" : "MISSED");
+}
+
 }  // namespace
 
 int main() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the window's mixer needs no sound card
     std::string dir = (std::filesystem::temp_directory_path() / "tambolo_bench_engine").string();
     std::filesystem::create_directories(dir);
     writePng(dir + "/big.png", 128, 96, 0xc02030);
     writePng(dir + "/small.png", 32, 32, 0x30c020);
     writePng(dir + "/cells.png", 256, 128, 0x2030c0);
 
-    EngineConfig c;
-    c.headless = true;
-    c.assetDir = dir;
-    c.dataDir = dir + "/data";
-    Engine e(c);
-    e.setEventSink([](double, const std::string&) {});
-    Scene200 s = build(e);
-    Engine::Impl& m = e.impl();
-
-    for (int i = 0; i < 30; ++i) e.step();  // warm up
-    const int frames = 3000;
-    double update = msPer(frames, [&] { e.step(); });
-    double render = msPer(300, [&] { m.drawFrame(); });
-    std::vector<Cmd> cmds;
-    collect(m, m.root, Xform{}, 1, cmds);
-    double raw = msPer(300, [&] { drawRaw(m.renderer, cmds); });
-
-    std::printf("engine core: a scene of %d display objects, %d running transitions, %d animated sprites\n", s.objects,
-                s.tweens, s.sprites);
-    std::printf("  update per frame            %8.4f ms   (goal < 0.5 ms)  %s\n", update, update < 0.5 ? "ok" : "MISSED");
-    std::printf("  software render 1024x768    %8.3f ms\n", render);
-    std::printf("  raw SDL calls, same frame   %8.3f ms   (%zu draw calls)\n", raw, cmds.size());
-    double ratio = render / raw;
-    std::printf("  engine render / raw SDL     %8.2f x    (goal <= 1.3 x)  %s\n", ratio, ratio <= 1.3 ? "ok" : "MISSED");
+    for (bool headless : {true, false}) {
+        EngineConfig c;
+        c.headless = headless;
+        c.assetDir = dir;
+        c.dataDir = dir + "/data";
+        Engine e(c);
+        e.setEventSink([](double, const std::string&) {});
+        Engine::Impl& m = e.impl();
+        if (!headless && !m.window) {
+            std::printf("window: none could be opened (no display?); run under xvfb-run for its figures\n");
+            break;
+        }
+        Scene200 s = build(e);
+        for (int i = 0; i < 30; ++i) {  // warm up: every picture decoded and made a texture
+            e.step();
+            m.drawFrame();
+        }
+        std::vector<Cmd> cmds;
+        collect(m, m.root, Xform{}, 1, cmds);
+        if (headless) {
+            std::printf("engine core: a scene of %d display objects, %d running transitions, %d animated sprites\n",
+                        s.objects, s.tweens, s.sprites);
+            std::vector<double> update;
+            for (int r = 0; r < 10; ++r) update.push_back(msPer(300, [&] { e.step(); }));
+            std::printf("  update per frame             %s   (goal < 0.5 ms)  %s\n", minMedMax(update, 4, "ms").c_str(),
+                        *std::max_element(update.begin(), update.end()) < 0.5 ? "ok" : "MISSED");
+            compare("headless software canvas 1024x768", 10, 30, [&] { m.drawFrame(); },
+                    [&] { drawRaw(m.renderer, cmds); }, cmds.size());
+        } else {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(m.renderer, &info);
+            char what[160];
+            std::snprintf(what, sizeof what, "window %dx%d, SDL renderer \"%s\", textures, present included", m.windowW,
+                          m.windowH, info.name);
+            // The window loop's drawing, made to redraw the whole frame (the
+            // scene moves everywhere anyway): into the picture it keeps, then
+            // onto the window, and presented.
+            compare(what, 10, 60,
+                    [&] {
+                        m.frameOutdated();
+                        m.dirtyAll = true;
+                        m.drawWindowFrame();
+                        m.present();
+                    },
+                    [&] { drawRawWindow(m, cmds); }, cmds.size());
+        }
+    }
     return 0;
 }

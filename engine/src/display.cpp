@@ -138,15 +138,18 @@ bool Engine::Impl::effectivelyShown(Id id) const {
 // Textures and fonts
 
 namespace {
-// Decoded pictures kept for the scenes to come (besides those in use). A
-// level and the shell scenes around it decode about 90 MB; this keeps the
-// pictures every scene shares (curtain, stage, buttons, backdrops) well within
-// the memory budget.
-constexpr size_t kDecodedCacheBytes = size_t(128) << 20;
-
-SDL_Texture* textureFromPixels(SDL_Renderer* renderer, const DecodedImage& image) {
+SDL_Texture* textureFromPixels(SDL_Renderer* renderer, const DecodedImage& image, bool direct) {
+    if (direct && image.channels == 4) {
+        // The window: R, G, B, A bytes are a format the renderer takes as
+        // they are, so no converted copy is made (a tenth of the time).
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (t && SDL_UpdateTexture(t, nullptr, image.pixels.data(), int(image.pitch())) == 0) return t;
+        if (t) SDL_DestroyTexture(t);
+    }
     // SDL only reads the pixels here (the surface borrows them). The formats
-    // are the ones SDL_image gives the same files (R, G, B[, A] bytes).
+    // are the ones SDL_image gives the same files (R, G, B[, A] bytes), so
+    // the software canvas draws the very bytes it always drew.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
         image.pixels.data(), image.width, image.height, image.channels * 8,
         int(image.pitch()), image.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
@@ -154,6 +157,11 @@ SDL_Texture* textureFromPixels(SDL_Renderer* renderer, const DecodedImage& image
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
     return t;
+}
+
+bool sameVersion(const PngHeader& a, const PngHeader& b) {
+    return a.fileSize == b.fileSize && a.modifiedNs == b.modifiedNs && a.inode == b.inode &&
+           a.firstDataCrc == b.firstDataCrc && a.width == b.width && a.height == b.height && a.channels == b.channels;
 }
 
 // Every pixel fully opaque (no alpha channel, or all of it 255).
@@ -168,12 +176,25 @@ bool fullyOpaque(const DecodedImage& image) {
 }  // namespace
 
 Id Engine::Impl::acquireTexture(const std::string& file) {
+    std::string path = engine.assetPath(file);
     auto found = textureByFile.find(file);
     if (found != textureByFile.end()) {
-        textures[found->second].refs++;
-        return found->second;
+        TextureRec& had = textures[found->second];
+        if (!had.idle) {
+            had.refs++;
+            return found->second;
+        }
+        // An idle texture serves while its file is the same version.
+        PngHeader now;
+        if (had.header.fastPath && readPngHeader(path, now) == HeaderResult::Ok && sameVersion(now, had.header)) {
+            idleTextures.remove(found->second);
+            idleTextureBytes -= had.bytes;
+            had.idle = false;
+            had.refs = 1;
+            return found->second;
+        }
+        destroyTexture(found->second);
     }
-    std::string path = engine.assetPath(file);
     TextureRec rec;
     rec.file = file;
     rec.refs = 1;
@@ -190,11 +211,13 @@ Id Engine::Impl::acquireTexture(const std::string& file) {
         return kNoId;
     }
     if (read == HeaderResult::Ok && header.fastPath) {
-        // Size now, pixels from the workers.
-        if (!images) images = std::make_unique<ImageLoader>(kDecodedCacheBytes);
+        // Size now, pixels from the workers: in the window at once, as a
+        // frame is drawn soon; headless only when a drawing needs them.
+        if (!images) images = std::make_unique<ImageLoader>(kDecodedPictureBytes, !config.headless, !config.headless);
         rec.width = header.width;
         rec.height = header.height;
-        rec.pending = images->request(path, header);
+        rec.header = header;
+        rec.pending = images->request(path, header, !config.headless);
     } else {
         // Any other picture SDL_image reads here and now.
         SDL_Surface* s = IMG_Load(path.c_str());
@@ -214,10 +237,17 @@ Id Engine::Impl::acquireTexture(const std::string& file) {
     return id;
 }
 
-SDL_Texture* Engine::Impl::readyTexture(Id id) {
+SDL_Texture* Engine::Impl::readyTexture(Id id, bool wait) {
     auto it = textures.find(id);
     if (it == textures.end()) return nullptr;
     TextureRec& t = it->second;
+    // Without waiting: a picture still decoding, or one more upload than
+    // this frame's share, shows on a later frame.
+    if (t.pending && !wait) {
+        const size_t bytes = size_t(t.width) * size_t(t.height) * 4;
+        if (!images->ready(t.pending) || (uploadedThisFrame > 0 && uploadedThisFrame + bytes > kUploadBytesPerFrame))
+            return nullptr;
+    }
     if (t.pending) {
         std::shared_ptr<ImageLoader::Job> job = std::move(t.pending);
         std::string error;
@@ -225,9 +255,12 @@ SDL_Texture* Engine::Impl::readyTexture(Id id) {
         if (!image) {
             engine.console("image damaged: " + t.file + " (" + engine.assetPath(t.file) + ": " + error + ")");
         } else if (renderer) {
-            t.texture = textureFromPixels(renderer, *image);
+            t.texture = textureFromPixels(renderer, *image, !config.headless);
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-            t.opaque = fullyOpaque(*image);
+            t.bytes = size_t(image->width) * size_t(image->height) * 4;
+            uploadedThisFrame += t.bytes;
+            images->dropPixels(job);  // the texture holds the picture now
+            t.opaque = t.header.channels == 3 || fullyOpaque(*image);  // RGB files decode with an opaque alpha
         }
     }
     return t.texture;
@@ -235,12 +268,53 @@ SDL_Texture* Engine::Impl::readyTexture(Id id) {
 
 void Engine::Impl::releaseTexture(Id id) {
     auto it = textures.find(id);
-    if (it == textures.end()) return;
+    if (it == textures.end() || it->second.idle) return;
     if (--it->second.refs > 0) return;
-    // The texture goes now; the picture may stay in the loader's cache.
+    TextureRec& t = it->second;
+    if (t.texture && t.header.fastPath && t.bytes <= kIdleTextureBytes) {
+        t.idle = true;
+        idleTextures.push_front(id);
+        idleTextureBytes += t.bytes;
+        trimIdleTextures(kIdleTextureBytes);
+        return;
+    }
+    destroyTexture(id);
+}
+
+void Engine::Impl::destroyTexture(Id id) {
+    auto it = textures.find(id);
+    if (it == textures.end()) return;
+    if (it->second.idle) {
+        idleTextures.remove(id);
+        idleTextureBytes -= it->second.bytes;
+    }
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     textureByFile.erase(it->second.file);
     textures.erase(it);
+}
+
+void Engine::Impl::trimIdleTextures(size_t bound) {
+    while (idleTextureBytes > bound && !idleTextures.empty()) destroyTexture(idleTextures.back());
+}
+
+void Engine::Impl::uploadDecodedPictures() {
+    for (auto& [id, t] : textures) {
+        if (uploadedThisFrame >= kUploadBytesPerFrame) break;
+        if (t.pending) readyTexture(id, false);
+    }
+}
+
+void Engine::Impl::prefetchPictures(Id id) {
+    const NodeRec* n = node(id);
+    if (!n || !n->visible || n->alpha <= 0) return;
+    if (n->kind == NodeKind::Group) {
+        for (Id c : n->children) prefetchPictures(c);
+        return;
+    }
+    if ((n->kind == NodeKind::Image || n->kind == NodeKind::Sprite) && n->texture != kNoId) {
+        auto it = textures.find(n->texture);
+        if (it != textures.end() && it->second.pending) images->prefetch(it->second.pending);
+    }
 }
 
 const TextureRec* Engine::Impl::texture(Id id) const {

@@ -4,7 +4,10 @@
 
 #include <png.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -49,6 +52,11 @@ struct PngReader {
 };
 
 }  // namespace
+
+void runInBackground() {
+    // Linux keeps a nice value per thread.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+}
 
 PixelBuffer::PixelBuffer(size_t bytes) : size_(bytes) {
     if (bytes == 0) return;
@@ -118,7 +126,7 @@ namespace {
 // The libpng part of a decode. Plain locals only: libpng's errors jump back
 // into this frame.
 bool readRows(std::FILE* file, const PngHeader& expected, std::uint8_t* pixels, size_t pitch, std::string& error,
-              const std::atomic<bool>* stop) {
+              const std::atomic<bool>* stop, bool withAlpha) {
     PngErrors errors{&error};
     PngReader r;
     r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, pngError, pngWarning);
@@ -134,6 +142,10 @@ bool readRows(std::FILE* file, const PngHeader& expected, std::uint8_t* pixels, 
     int depth = 0, colour = 0, interlace = 0;
     png_get_IHDR(r.png, r.info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
     const int channels = colour == PNG_COLOR_TYPE_RGBA ? 4 : colour == PNG_COLOR_TYPE_RGB ? 3 : 0;
+    if (withAlpha && channels == 3) {
+        png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(r.png, r.info);
+    }
     if (int(w) != expected.width || int(h) != expected.height || depth != 8 || channels != expected.channels ||
         interlace != PNG_INTERLACE_NONE || png_get_valid(r.png, r.info, PNG_INFO_tRNS) ||
         png_get_rowbytes(r.png, r.info) != pitch) {
@@ -153,10 +165,10 @@ bool readRows(std::FILE* file, const PngHeader& expected, std::uint8_t* pixels, 
 }  // namespace
 
 std::shared_ptr<const DecodedImage> decodePng(const std::string& path, const PngHeader& expected, std::string& error,
-                                              const std::atomic<bool>* stop) {
+                                              const std::atomic<bool>* stop, bool withAlpha) {
     std::shared_ptr<DecodedImage> image;
     try {
-        image = std::make_shared<DecodedImage>(expected.width, expected.height, expected.channels);
+        image = std::make_shared<DecodedImage>(expected.width, expected.height, withAlpha ? 4 : expected.channels);
     } catch (const std::bad_alloc&) {
         error = "out of memory";
         return nullptr;
@@ -166,7 +178,7 @@ std::shared_ptr<const DecodedImage> decodePng(const std::string& path, const Png
         error = "cannot open the file";
         return nullptr;
     }
-    if (!readRows(file.f, expected, image->pixels.data(), image->pitch(), error, stop)) return nullptr;
+    if (!readRows(file.f, expected, image->pixels.data(), image->pitch(), error, stop, withAlpha)) return nullptr;
     return image;
 }
 
@@ -177,11 +189,19 @@ struct ImageLoader::Job {
     PngHeader header;
     // Guarded by the loader's mutex.
     enum class State { Queued, Running, Done } state = State::Queued;
+    bool queued = false;  // handed to the workers
     std::shared_ptr<const DecodedImage> result;
     std::string error;
 };
 
-ImageLoader::ImageLoader(size_t cacheBytes) : cacheBytes_(cacheBytes) {}
+ImageLoader::ImageLoader(size_t cacheBytes, bool withAlpha, bool background)
+    : cacheBytes_(cacheBytes), withAlpha_(withAlpha), background_(background) {}
+
+bool ImageLoader::ready(const std::shared_ptr<Job>& job) const {
+    if (!job) return true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return job->state == Job::State::Done;
+}
 
 ImageLoader::~ImageLoader() {
     {
@@ -203,7 +223,8 @@ void ImageLoader::startWorkers() {
     }
 }
 
-std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, const PngHeader& header) {
+std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, const PngHeader& header,
+                                                       bool decodeNow) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto found = cache_.find(path);
     if (found != cache_.end()) {
@@ -212,6 +233,7 @@ std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, 
             had.firstDataCrc == header.firstDataCrc && had.width == header.width && had.height == header.height &&
             had.channels == header.channels) {
             lru_.splice(lru_.begin(), lru_, found->second.lru);
+            if (decodeNow) enqueue(found->second.job);
             return found->second.job;
         }
         forget(path);  // the file changed on disk
@@ -219,17 +241,49 @@ std::shared_ptr<ImageLoader::Job> ImageLoader::request(const std::string& path, 
     auto job = std::make_shared<Job>();
     job->path = path;
     job->header = header;
-    const size_t bytes = size_t(header.width) * size_t(header.height) * size_t(header.channels);
-    if (bytes <= cacheBytes_) {
-        lru_.push_front(path);
-        cache_[path] = Entry{job, bytes, lru_.begin()};
-        bytes_ += bytes;
-        trim();
+    if (decodeNow) {
+        remember(job);
+        enqueue(job);
     }
+    return job;
+}
+
+void ImageLoader::remember(const std::shared_ptr<Job>& job) {
+    auto found = cache_.find(job->path);
+    if (found != cache_.end()) {
+        if (found->second.job == job) return;
+        forget(job->path);
+    }
+    const PngHeader& header = job->header;
+    const size_t bytes = size_t(header.width) * size_t(header.height) * size_t(withAlpha_ ? 4 : header.channels);
+    if (bytes > cacheBytes_) return;
+    lru_.push_front(job->path);
+    cache_[job->path] = Entry{job, bytes, lru_.begin()};
+    bytes_ += bytes;
+    trim();
+}
+
+void ImageLoader::enqueue(const std::shared_ptr<Job>& job) {
+    if (job->queued || job->state != Job::State::Queued) return;
+    job->queued = true;
     queue_.push_back(job);
     if (workers_.empty()) startWorkers();
     workReady_.notify_one();
-    return job;
+}
+
+void ImageLoader::prefetch(const std::shared_ptr<Job>& job) {
+    if (!job) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (job->queued || job->state != Job::State::Queued) return;
+    remember(job);
+    enqueue(job);
+}
+
+void ImageLoader::dropPixels(const std::shared_ptr<Job>& job) {
+    if (!job) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto found = cache_.find(job->path);
+    if (found != cache_.end() && found->second.job == job) forget(job->path);
 }
 
 std::shared_ptr<const DecodedImage> ImageLoader::wait(const std::shared_ptr<Job>& job, std::string& error) {
@@ -255,6 +309,7 @@ std::shared_ptr<const DecodedImage> ImageLoader::wait(const std::shared_ptr<Job>
 }
 
 void ImageLoader::workerLoop() {
+    if (background_) runInBackground();
     for (;;) {
         std::shared_ptr<Job> job;
         {
@@ -274,13 +329,14 @@ void ImageLoader::workerLoop() {
 
 void ImageLoader::run(Job& job) {
     std::string error;
-    std::shared_ptr<const DecodedImage> image = decodePng(job.path, job.header, error, &stopping_);
+    std::shared_ptr<const DecodedImage> image = decodePng(job.path, job.header, error, &stopping_, withAlpha_);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job.result = std::move(image);
         job.error = std::move(error);
         job.state = Job::State::Done;
     }
+    ++decodes_;
     jobDone_.notify_all();
 }
 

@@ -32,9 +32,15 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+// Called first by a decoding worker thread: it yields the processor to the
+// frame loop (and to the rest of the system), which never waits on it but
+// for a picture or sound it needs at once, and then decodes it itself.
+void runInBackground();
 
 // Memory for pixels, mapped from the system and given back to it as soon as
 // the picture is dropped. (Buffers made on worker threads and freed on the
@@ -46,6 +52,12 @@ public:
     ~PixelBuffer();
     PixelBuffer(const PixelBuffer&) = delete;
     PixelBuffer& operator=(const PixelBuffer&) = delete;
+    PixelBuffer(PixelBuffer&& o) noexcept : data_(o.data_), size_(o.size_) { o.data_ = nullptr, o.size_ = 0; }
+    PixelBuffer& operator=(PixelBuffer&& o) noexcept {
+        std::swap(data_, o.data_);
+        std::swap(size_, o.size_);
+        return *this;
+    }
     std::uint8_t* data() const { return data_; }
     size_t size() const { return size_; }
 
@@ -93,8 +105,9 @@ HeaderResult readPngHeader(const std::string& path, PngHeader& out);
 // Decodes a fast-path PNG on the calling thread; the header must still match
 // the file. Returns null and sets `error` when the data is damaged. `stop`
 // (may be null) is checked between rows: set, the decode gives up.
+// `withAlpha`: an RGB file comes out RGBA, opaque (what a texture takes as is).
 std::shared_ptr<const DecodedImage> decodePng(const std::string& path, const PngHeader& expected, std::string& error,
-                                              const std::atomic<bool>* stop = nullptr);
+                                              const std::atomic<bool>* stop = nullptr, bool withAlpha = false);
 
 class ImageLoader {
 public:
@@ -102,16 +115,26 @@ public:
 
     // cacheBytes: the most decoded pixels kept for pictures nobody asked for
     // again yet (pictures in use hold their own pixels besides).
-    explicit ImageLoader(size_t cacheBytes);
+    // withAlpha: every picture comes out RGBA (see decodePng). background:
+    // the workers run in the background (see runInBackground), as when a
+    // frame loop paced by the clock must not lose the processor to them.
+    explicit ImageLoader(size_t cacheBytes, bool withAlpha = false, bool background = false);
     // Stops the workers; decodes not started are dropped, running ones give up.
     ~ImageLoader();
     ImageLoader(const ImageLoader&) = delete;
     ImageLoader& operator=(const ImageLoader&) = delete;
 
     // A decode of the fast-path PNG at `path` (header from readPngHeader):
-    // the cached one when the file is unchanged, else a new one queued for
-    // the workers. Never blocks on decoding.
-    std::shared_ptr<Job> request(const std::string& path, const PngHeader& header);
+    // the cached one when the file is unchanged, else a new one, queued for
+    // the workers when `decodeNow` (else it waits for prefetch or wait).
+    // Never blocks on decoding.
+    std::shared_ptr<Job> request(const std::string& path, const PngHeader& header, bool decodeNow = true);
+    // True once the job's decode is over (never blocks).
+    bool ready(const std::shared_ptr<Job>& job) const;
+    // Queues a job made without decodeNow for the workers (once).
+    void prefetch(const std::shared_ptr<Job>& job);
+    // The job's pixels are in a texture now: the cache lets go of them.
+    void dropPixels(const std::shared_ptr<Job>& job);
     // The pixels of a job, waiting for a worker (or decoding here when none
     // has started it). Null, with `error` set, when the file is damaged; a
     // damaged picture is also dropped from the cache. Call from one thread.
@@ -120,6 +143,8 @@ public:
     // Bytes held by the cache (finished and promised pictures). For tests.
     size_t cachedBytes() const;
     size_t cachedCount() const;
+    // Decodes run so far.
+    long decodes() const { return decodes_.load(); }
 
 private:
     struct Entry {
@@ -132,13 +157,18 @@ private:
     void run(Job& job);  // decodes and publishes; called with mutex_ unlocked
     void forget(const std::string& path);  // with mutex_ held
     void trim();                           // with mutex_ held
+    void enqueue(const std::shared_ptr<Job>& job);   // with mutex_ held
+    void remember(const std::shared_ptr<Job>& job);  // into the cache; with mutex_ held
 
     const size_t cacheBytes_;
+    const bool withAlpha_;
+    const bool background_;
     mutable std::mutex mutex_;
     std::condition_variable workReady_, jobDone_;
     std::deque<std::shared_ptr<Job>> queue_;
     std::vector<std::thread> workers_;
     std::atomic<bool> stopping_{false};
+    std::atomic<long> decodes_{0};
 
     std::unordered_map<std::string, Entry> cache_;
     std::list<std::string> lru_;  // most recently asked-for first

@@ -16,6 +16,7 @@
 #include <functional>
 #include <cstdint>
 #include <map>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -195,6 +196,9 @@ struct TextureRec {
     // Pixels still being decoded: the texture is made from them the first
     // time the picture is needed (readyTexture).
     std::shared_ptr<ImageLoader::Job> pending;
+    PngHeader header;  // the file's version (fast path only)
+    size_t bytes = 0;  // the texture's pixels, once made
+    bool idle = false;  // released by everyone, kept for the scenes to come
 };
 
 struct PendingTouch {
@@ -290,8 +294,31 @@ struct Engine::Impl {
     void releaseTexture(Id texture);
     const TextureRec* texture(Id texture) const;
     // The texture to draw, made now if its pixels were still pending (null:
-    // missing or damaged picture, or no renderer).
-    SDL_Texture* readyTexture(Id texture);
+    // missing or damaged picture, or no renderer). Without `wait`, a picture
+    // still decoding gives null at once.
+    SDL_Texture* readyTexture(Id texture, bool wait = true);
+    // The window: makes textures of pictures decoded since (shown or not),
+    // so their pixels go, while the frame's upload share lasts: a scene's
+    // many pictures are made over a few frames of its fade-in, not in one.
+    void uploadDecodedPictures();
+    // A frame uploads up to this many bytes (at least one picture): a few
+    // milliseconds of the frame loop's thread.
+    size_t uploadedThisFrame = 0;
+    static constexpr size_t kUploadBytesPerFrame = size_t(8) << 20;
+    // Textures nobody holds, kept (most recently released first) within a
+    // bound, so the next scene showing the same picture decodes and uploads
+    // nothing. Their decoded pixels are gone: a texture holds its picture.
+    std::list<Id> idleTextures;
+    size_t idleTextureBytes = 0;
+    static constexpr size_t kIdleTextureBytes = size_t(64) << 20;
+    // Decoded pictures waiting for their texture (a scene's pictures decode
+    // side by side before its first drawing); once a texture is made they go.
+    static constexpr size_t kDecodedPictureBytes = size_t(128) << 20;
+    void trimIdleTextures(size_t bound);
+    void destroyTexture(Id texture);
+    // Hands the pictures of the shown nodes under `id` that are still to be
+    // decoded to the workers, so a drawing decodes them side by side.
+    void prefetchPictures(Id id);
 
     // Fonts by (file, size).
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;

@@ -18,6 +18,7 @@
 
 #include "internal.h"
 #include "media/files.h"
+#include "png_write.h"
 #include "scene_impl.h"
 
 namespace engine {
@@ -40,31 +41,6 @@ Rect windowRect(const NodeRec& n, const Xform& x) {
 }
 
 Uint8 to8(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-// An SDL stream that collects what is written into a string, so that the
-// PNG is encoded in memory and written to its file with every write checked.
-SDL_RWops* stringWriter(std::string* out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = out;
-    rw->size = [](SDL_RWops* c) -> Sint64 { return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
-    rw->seek = [](SDL_RWops* c, Sint64, int whence) -> Sint64 {
-        // The encoder only asks where it is (at the end).
-        if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return -1;
-        return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
-        static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
-        return n;
-    };
-    rw->close = [](SDL_RWops* c) -> int {
-        SDL_FreeRW(c);
-        return 0;
-    };
-    return rw;
-}
 
 void makeSoftwareCanvas(Engine::Impl& m) {
     m.surface = SDL_CreateRGBSurfaceWithFormat(0, m.windowW, m.windowH, 32, SDL_PIXELFORMAT_RGB888);
@@ -152,7 +128,11 @@ SDL_Texture* Engine::Impl::pictureTarget(int slot, int w, int h) {
     return o.texture;
 }
 
-void Engine::Impl::drawFrame() { renderStage(nullptr, windowW, windowH); }
+void Engine::Impl::drawFrame() {
+    if (root && images) prefetchPictures(root);  // decoded side by side, joined as drawn
+    uploadedThisFrame = 0;
+    renderStage(nullptr, windowW, windowH);
+}
 
 void Engine::Impl::renderStage(SDL_Texture* out, int w, int h) {
     if (!renderer) return;
@@ -255,7 +235,11 @@ void Engine::Impl::drawNode(Id id, const Xform& parent, float parentAlpha, bool 
             if (n->kind == NodeKind::Text) {
                 tex = n->textTexture;
             } else if (n->texture != kNoId) {
-                tex = readyTexture(n->texture);  // joins a picture still decoding
+                // Headless joins a picture still decoding; the window never
+                // waits for one: it shows from the first frame it is ready
+                // (a scene fades in from nothing, so a frame or two late).
+                tex = readyTexture(n->texture, config.headless);
+                if (!tex && !config.headless) needsDraw = true;
             }
             if (!tex || n->picW <= 0 || n->picH <= 0) return;
             SDL_FRect dst = toCanvas(left + n->picX, top + n->picY, n->picW, n->picH);
@@ -339,6 +323,7 @@ void Engine::Impl::collectShown(std::vector<Shown>& out) const {
                         n->picH})
             d.add(v);
         d.add(std::uint64_t(n->texture));
+        if (const TextureRec* t = texture(n->texture)) d.add(std::uint64_t(t->texture ? 1 : 0));  // shows once its upload is done
         d.add(std::uint64_t(std::uint32_t(n->srcX)) << 32 | std::uint32_t(n->srcY));
         d.add(std::uint64_t(std::uint32_t(n->srcW)) << 32 | std::uint32_t(n->srcH));
         s.digest = d.h;
@@ -360,6 +345,12 @@ void Engine::Impl::collectShown(std::vector<Shown>& out) const {
 }
 
 bool Engine::Impl::frameOutdated() {
+    // Pictures decoded since the last frame get their textures (within the
+    // frame's share), shown or not, so their pixels go and they show.
+    if (images && !config.headless) {
+        uploadedThisFrame = 0;
+        uploadDecodedPictures();
+    }
     collectShown(shownNow);
     const bool fading = scenes && scenes->impl().fading;
     bool same = drawnW == windowW && drawnH == windowH && !fading && !drawnFading &&
@@ -488,10 +479,8 @@ bool Engine::Impl::savePng(const std::string& file) {
     }
     // Encoded in memory, then written with every write and the close
     // checked: a full disk is a failure, never a truncated file reported as saved.
-    std::string png, error;
-    SDL_RWops* rw = shot ? stringWriter(&png) : nullptr;
-    bool ok = rw && IMG_SavePNG_RW(shot, rw, 1) == 0;
-    if (!ok) error = SDL_GetError();
+    std::string png, error = shot ? "" : SDL_GetError();
+    bool ok = shot && encodePngFast(shot, png, error);
     if (ok && !media::writeWholeFile(file, png, &error)) ok = false;
     if (!ok) engine.console("screenshot failed: " + file + " (" + error + ")");
     if (own && shot) SDL_FreeSurface(shot);

@@ -223,27 +223,44 @@ TEST_F(PictureFiles, MissingDamagedOrTooLargeFilesAreReportedAtOnce) {
 }
 
 // ---------------------------------------------------------------------------
-// Released pictures: the texture goes at once (image or sheet); the decoded
-// picture stays in the cache, unless the file changed on disk.
-TEST_F(PictureFiles, ReleasingFreesTheTextureAndTheCacheKeepsThePicture) {
+// Released pictures: a drawn one keeps its texture, idle, for the scenes to
+// come, and its decoded pixels go once the texture holds them; one never
+// drawn was never decoded (headless) and leaves nothing behind.
+TEST_F(PictureFiles, ADrawnPictureKeepsItsTextureIdleAndDropsItsPixels) {
     Node img = e().display().newImage(stage(), "red.png");
     EXPECT_EQ(shotPixel(5, 5), 0xff0000u);
-    img.removeSelf();
-    EXPECT_EQ(m().textureByFile.count("red.png"), 0u);
-    EXPECT_TRUE(m().textures.empty());
     ASSERT_TRUE(m().images);
-    EXPECT_EQ(m().images->cachedCount(), 1u);
+    EXPECT_EQ(m().images->cachedCount(), 0u) << "the texture holds the picture";
+    img.removeSelf();
+    ASSERT_EQ(m().textureByFile.count("red.png"), 1u);
+    const Id red = m().textureByFile.at("red.png");
+    EXPECT_TRUE(m().textures.at(red).idle);
+    EXPECT_EQ(m().idleTextureBytes, 40u * 20u * 4u);
 
     const Id sheet = e().sprites().newGridSheet("blue.png", 5, 5, 4);
-    EXPECT_EQ(e().sprites().frameCount(sheet), 4);  // from the header, pixels still decoding
-    EXPECT_EQ(m().textureByFile.count("blue.png"), 1u);
+    EXPECT_EQ(e().sprites().frameCount(sheet), 4);  // from the header alone
     e().sprites().release(sheet);
     EXPECT_EQ(m().textureByFile.count("blue.png"), 0u);
-    EXPECT_EQ(m().images->cachedCount(), 2u);
 
     e().display().newImage(stage(), "red.png");
+    EXPECT_EQ(m().textureByFile.at("red.png"), red) << "the idle texture serves again";
     EXPECT_EQ(shotPixel(5, 5), 0xff0000u);
-    EXPECT_EQ(m().images->cachedCount(), 2u);
+    EXPECT_EQ(m().images->decodes(), 1) << "red once; blue never drawn, never decoded";
+}
+
+TEST_F(PictureFiles, HeadlessDecodesOnlyWhatADrawingShows) {
+    Node shown = e().display().newImage(stage(), "red.png", 0, 0);
+    Node hidden = e().display().newImage(stage(), "blue.png", 100, 0);
+    hidden.setVisible(false);
+    for (int i = 0; i < 10; ++i) e().step();
+    ASSERT_TRUE(m().images);
+    EXPECT_EQ(m().images->decodes(), 0) << "frames without a drawing decode nothing";
+    EXPECT_EQ(shotPixels({{5, 5}, {105, 5}}), (std::vector<unsigned>{0xff0000u, 0x000000u}));
+    EXPECT_EQ(m().images->decodes(), 1);
+    hidden.setVisible(true);
+    EXPECT_EQ(shotPixel(105, 5), 0x0000ffu);
+    EXPECT_EQ(m().images->decodes(), 2);
+    (void)shown;
 }
 
 TEST_F(PictureFiles, AFileRewrittenOnDiskIsDecodedAgain) {

@@ -16,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/engine.h"
 #include "fixtures.h"
+#include "media/audio_system.h"
 #include "media/mixer.h"
 #include "media/mp3.h"
 
@@ -36,7 +38,6 @@ TEST(SdlMixer, ReportsSoundsThatRanOutButNotHaltedOnes) {
         shortOne.durationMs = *engine::media::mp3DurationMs(dir.file("short.mp3"));
         ASSERT_TRUE(mixer->load(dir.file("short.mp3"), shortOne));
         ASSERT_TRUE(mixer->load(dir.file("long.mp3"), longOne));
-        EXPECT_NEAR(longOne.durationMs, 3000, 30) << "from the decoded length when no better one is known";
         mixer->start(1, shortOne, 0, 0);
         mixer->start(2, longOne, 0, 0);
         mixer->halt(2);
@@ -67,9 +68,9 @@ TEST(SdlMixer, TwoSoundsOfOneFileShareItsDecodingAndOutliveEachOther) {
         engine::media::Sample one, two;
         ASSERT_TRUE(mixer->load(dir.file("click.mp3"), one));
         ASSERT_TRUE(mixer->load(dir.file("click.mp3"), two));
-        EXPECT_EQ(one.chunk, two.chunk);
+        EXPECT_EQ(one.decoded, two.decoded);
         mixer->free(one);
-        EXPECT_EQ(one.chunk, nullptr);
+        EXPECT_EQ(one.decoded, nullptr);
         mixer->start(4, two, 0, 0);
         std::vector<int> reported;
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -81,6 +82,63 @@ TEST(SdlMixer, TwoSoundsOfOneFileShareItsDecodingAndOutliveEachOther) {
         mixer->free(two);
     }
     SDL_Quit();
+}
+
+TEST(SdlMixer, ASoundStartedAtOnceAfterLoadingPlaysAndLaterLoadsDecodeNothing) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    fixtures::TempDir dir;
+    ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("part.mp3"), 2000));
+    {
+        std::string note;
+        auto mixer = engine::media::makeSdlMixer(&note);
+        ASSERT_STREQ(mixer->name(), "sdl") << note;
+        for (int round = 0; round < 3; ++round) {
+            engine::media::Sample s;
+            ASSERT_TRUE(mixer->load(dir.file("part.mp3"), s));
+            mixer->start(5, s, 0, 0);  // the decode may still be running: the start waits for it
+            EXPECT_GE(Mix_Playing(-1), 1) << "round " << round;  // (a halted one may still be fading out)
+            mixer->halt(5);
+            mixer->free(s);  // kept decoded for the next scene
+        }
+        engine::media::SoundCacheFigures f = mixer->cacheFigures();
+        EXPECT_EQ(f.decodes, 1);
+        EXPECT_GT(f.idleBytes, 0u);
+        EXPECT_EQ(f.heldBytes, 0u);
+    }
+    SDL_Quit();
+}
+
+// The window's audio service: lengths come from the decode, off the frame loop, as
+// exact as the headless ones; a file that cannot be decoded is reported by
+// name on the frame its decode fails.
+TEST(SdlMixer, TheWindowAudioMeasuresWhileDecodingAndReportsWhatItCannotRead) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    fixtures::TempDir dir;
+    ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("part.mp3"), 1500));
+    fixtures::writeText(dir.file("bad.mp3"), std::string(4000, 'x'));
+    engine::EngineConfig c;
+    c.headless = true;  // the engine's clock and console, with the window's audio service beside it
+    c.assetDir = dir.path();
+    c.dataDir = dir.file("data");
+    engine::Engine e(c);
+    std::vector<std::string> lines;
+    e.setEventSink([&](double, const std::string& l) { lines.push_back(l); });
+    engine::media::AudioSystem audio(e, false);
+    ASSERT_STREQ(audio.backendName(), "sdl");
+    const engine::Id part = audio.load("part.mp3");
+    audio.load("bad.mp3");
+    EXPECT_NEAR(audio.durationMs(part), *engine::media::mp3DurationMs(dir.file("part.mp3")), 0.05);
+    for (int i = 0; i < 100 && std::find(lines.begin(), lines.end(), "console: cannot read sound file: bad.mp3") ==
+                                   lines.end();
+         ++i) {
+        audio.frame(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "console: cannot read sound file: bad.mp3"), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("part.mp3") != std::string::npos; }),
+              0);
 }
 
 // The real mix, as the player would hear it: SDL's disk driver writes what

@@ -205,4 +205,57 @@ TEST(AtomicWrite, ReplacesInOneStepAndNeverRemovesTheOldFileFirst) {
     EXPECT_EQ(fixtures::readText(path), "new value");
 }
 
+// A batch: every entry reads back and is an event at once, the files are
+// replaced when the batch ends, and a crash while it ends leaves each entry
+// with its old or its new value, never a torn one.
+TEST_F(StoredTexts, ABatchOfSavesReadsBackAtOnceAndLandsWhenItEnds) {
+    ASSERT_TRUE(eng->storage().save("a.txt", "old"));
+    events.lines.clear();
+    eng->storage().beginBatch();
+    EXPECT_TRUE(eng->storage().save("a.txt", "1"));
+    EXPECT_TRUE(eng->storage().save("b.txt", "2"));
+    EXPECT_TRUE(eng->storage().save("b.txt", "3"));
+    EXPECT_EQ(eng->storage().load("b.txt"), "3");
+    EXPECT_EQ(fixtures::readText(dir.file("a.txt")), "old") << "not replaced before the batch ends";
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"store a.txt = 1", "store b.txt = 2", "store b.txt = 3"}));
+    eng->storage().endBatch();
+    EXPECT_EQ(fixtures::readText(dir.file("a.txt")), "1");
+    EXPECT_EQ(fixtures::readText(dir.file("b.txt")), "3");
+    EXPECT_FALSE(std::filesystem::exists(engine::media::tempPathFor(dir.file("b.txt"))));
+}
+
+TEST_F(StoredTexts, ABatchRefusesAFolderAtOnceAndAnUnfinishedBatchLandsWhenTheEngineGoes) {
+    std::filesystem::create_directory(dir.file("carpeta.txt"));
+    eng->storage().beginBatch();
+    EXPECT_FALSE(eng->storage().save("carpeta.txt", "1"));
+    EXPECT_TRUE(events.anyContains("carpeta.txt"));
+    EXPECT_TRUE(eng->storage().save("c.txt", "5"));
+    eng.reset();
+    EXPECT_EQ(fixtures::readText(dir.file("c.txt")), "5");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("carpeta.txt")));
+}
+
+TEST_F(StoredTexts, ACrashWhileABatchEndsLeavesEveryEntryOldOrNew) {
+    for (const char* n : {"e1.txt", "e2.txt", "e3.txt"}) ASSERT_TRUE(eng->storage().save(n, "old"));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int renames = 0;
+        engine::media::setBeforeRenameHook([&](const std::string&) {
+            if (++renames == 2) ::kill(::getpid(), SIGKILL);
+        });
+        eng->storage().beginBatch();
+        for (const char* n : {"e1.txt", "e2.txt", "e3.txt"}) eng->storage().save(n, "new");
+        eng->storage().endBatch();
+        _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(eng->storage().load("e1.txt"), "new");
+    EXPECT_EQ(eng->storage().load("e2.txt"), "old");
+    EXPECT_EQ(eng->storage().load("e3.txt"), "old");
+    EXPECT_EQ(fixtures::readText(engine::media::tempPathFor(dir.file("e3.txt"))), "new") << "whole, though never renamed";
+}
+
 }  // namespace

@@ -29,6 +29,12 @@ public:
     // The stored text, telling a missing entry from one that cannot be read.
     // Never blocks: a FIFO or a device under the name is unreadable.
     StoredText read(const std::string& name) const;
+    // Saves between these are made durable together when the outermost batch
+    // ends (about half the syncs of single saves): each is reported and
+    // loads back at once, and each stays atomic. A save whose final step
+    // fails then is reported on the console and keeps its old value.
+    void beginBatch();
+    void endBatch();
     const std::string& folder() const;
     // The entries the dump shows, by name (none until this is called). A
     // link is followed only to another of these entries in the data folder.

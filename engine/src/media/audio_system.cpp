@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/engine.h"
 #include "media/mp3.h"
 
@@ -11,9 +14,14 @@ namespace {
 
 const std::string kNoFile;
 
-bool fileExists(const std::string& path) {
+// A file's identity: a file rewritten on disk is measured again.
+bool fileIdentity(const std::string& path, std::int64_t (&id)[3]) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    id[0] = st.st_size;
+    id[1] = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id[2] = std::int64_t(st.st_ino);
+    return true;
 }
 
 }  // namespace
@@ -39,17 +47,50 @@ Id AudioSystem::load(const std::string& file) {
     s.file = file;
     s.owner = engine_.impl().currentOwner;
     const std::string path = engine_.assetPath(file);
-    if (!fileExists(path)) {
+    std::int64_t identity[3] = {};
+    bool check = false;
+    if (!fileIdentity(path, identity)) {
         engine_.console("missing sound file: " + file);
     } else {
-        if (auto ms = mp3DurationMs(path)) s.sample.durationMs = *ms;
-        if (!mixer_->load(path, s.sample) || s.sample.durationMs <= 0) {
-            if (s.sample.durationMs <= 0) engine_.console("cannot read sound file: " + file);
-        }
+        // The window's mixer measures the length while it decodes, off this
+        // thread; an unreadable file is reported when its decode fails.
+        const bool later = mixer_->measuresLength();
+        if (!later) s.sample.durationMs = lengthOf(path, identity);
+        const bool loaded = mixer_->load(path, s.sample);
+        if (later && loaded)
+            check = true;
+        else if (s.sample.durationMs <= 0)
+            engine_.console("cannot read sound file: " + file);
     }
     Id id = engine_.impl().newId();
     sounds_.emplace(id, std::move(s));
+    if (check) decoding_.push_back(id);
     return id;
+}
+
+void AudioSystem::reportFailedDecodes() {
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        auto found = sounds_.find(*it);
+        const auto state = found == sounds_.end() ? MixerBackend::LoadState::Ready
+                                                  : mixer_->loadState(found->second.sample);
+        if (state == MixerBackend::LoadState::Decoding) {
+            ++it;
+            continue;
+        }
+        if (state == MixerBackend::LoadState::Failed) engine_.console("cannot read sound file: " + found->second.file);
+        it = decoding_.erase(it);
+    }
+}
+
+double AudioSystem::lengthOf(const std::string& path, const std::int64_t (&identity)[3]) {
+    // Measuring reads the whole file; every level loads the same effects.
+    auto it = lengths_.find(path);
+    if (it != lengths_.end() && std::equal(identity, identity + 3, it->second.identity)) return it->second.ms;
+    KnownLength k;
+    std::copy(identity, identity + 3, k.identity);
+    k.ms = mp3DurationMs(path).value_or(0);
+    lengths_[path] = k;
+    return k.ms;
 }
 
 int AudioSystem::play(Id sound, PlayOptions options) {
@@ -136,7 +177,8 @@ bool AudioSystem::isChannelPlaying(int channel) const {
 
 double AudioSystem::durationMs(Id sound) const {
     auto it = sounds_.find(sound);
-    return it == sounds_.end() ? 0 : it->second.sample.durationMs;
+    if (it == sounds_.end()) return 0;
+    return mixer_->measuresLength() ? mixer_->lengthOf(it->second.sample) : it->second.sample.durationMs;
 }
 
 const std::string& AudioSystem::fileOf(Id sound) const {

@@ -3,6 +3,7 @@
 // frame's sound-completion phase, never inside the call that caused them.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -44,11 +45,15 @@ public:
     std::vector<PlayingChannel> playing() const;
     bool isSound(Id sound) const { return sounds_.count(sound) != 0; }
     const char* backendName() const { return mixer_->name(); }
+    const MixerBackend& mixer() const { return *mixer_; }
 
     // The frame's sound-completion phase: collects the channels that ran out,
     // then delivers every completion queued before this phase began.
     void deliverCompletions();
-    void frame(double) override { deliverCompletions(); }
+    void frame(double) override {
+        reportFailedDecodes();
+        deliverCompletions();
+    }
 
     // A scene was left: its completions are dropped, its idle sounds freed.
     // Its sounds that are still playing play on (the menu music runs on into
@@ -81,12 +86,23 @@ private:
     void finish(int channel, bool completed);
     void freeIfOrphaned(Id sound);
     bool soundPlaying(Id sound) const;
+    // The exact length of a sound file, measured once per version of it.
+    double lengthOf(const std::string& path, const std::int64_t (&identity)[3]);
+    // Sounds whose decode the mixer runs off this thread: one that fails is
+    // reported on the console (checked every frame, never blocking).
+    void reportFailedDecodes();
+    std::vector<Id> decoding_;
 
     Engine& engine_;
     std::unique_ptr<MixerBackend> mixer_;
     std::unordered_map<Id, Sound> sounds_;
     Channel channels_[kChannels + 1];
     std::deque<Pending> pending_;
+    struct KnownLength {
+        std::int64_t identity[3] = {};
+        double ms = 0;
+    };
+    std::unordered_map<std::string, KnownLength> lengths_;
 };
 
 }  // namespace engine::media

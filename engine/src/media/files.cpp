@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,42 +97,88 @@ void setBeforeRenameHook(std::function<void(const std::string&)> hook) {
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& data, std::string* error) {
-    const std::string temp = tempPathFor(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (error) *error = errnoText("cannot create", temp);
-        return false;
+    AtomicBatch batch;
+    if (!batch.add(path, data, error)) return false;
+    auto failed = batch.commit();
+    if (failed.empty()) return true;
+    if (error) *error = failed.front().second;
+    return false;
+}
+
+AtomicBatch::~AtomicBatch() {
+    for (Item& item : items_) {
+        if (item.fd >= 0) ::close(item.fd);
+        ::unlink(item.temp.c_str());
     }
-    if (!writeAll(fd, data)) {
-        if (error) *error = errnoText("cannot write", temp);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::fsync(fd) != 0) {
-        if (error) *error = errnoText("cannot sync", temp);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::close(fd) != 0) {
-        if (error) *error = errnoText("cannot close", temp);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (beforeRenameHook()) beforeRenameHook()(temp);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+}
+
+bool AtomicBatch::add(const std::string& path, const std::string& data, std::string* error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
         if (error) *error = errnoText("cannot replace", path);
-        ::unlink(temp.c_str());
         return false;
     }
-    // Make the rename itself durable.
-    int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+        if (it->path != path) continue;
+        ::close(it->fd);
+        items_.erase(it);  // the same temp file is written again below
+        break;
     }
+    Item item{path, tempPathFor(path), -1};
+    item.fd = ::open(item.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (item.fd < 0) {
+        if (error) *error = errnoText("cannot create", item.temp);
+        return false;
+    }
+    if (!writeAll(item.fd, data)) {
+        if (error) *error = errnoText("cannot write", item.temp);
+        ::close(item.fd);
+        ::unlink(item.temp.c_str());
+        return false;
+    }
+    // Start the write-back now; commit waits for it.
+    ::sync_file_range(item.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    items_.push_back(std::move(item));
     return true;
+}
+
+std::vector<std::pair<std::string, std::string>> AtomicBatch::commit() {
+    std::vector<std::pair<std::string, std::string>> failed;
+    std::vector<std::string> folders;
+    std::vector<Item> items;
+    items.swap(items_);
+    // Every temp file durable first (their syncs then share the journal's
+    // commits), then each renamed over its file.
+    std::vector<std::string> why(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        if (::fsync(item.fd) != 0) why[i] = errnoText("cannot sync", item.temp);
+        if (::close(item.fd) != 0 && why[i].empty()) why[i] = errnoText("cannot close", item.temp);
+        item.fd = -1;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        if (why[i].empty() && beforeRenameHook()) beforeRenameHook()(item.temp);
+        if (why[i].empty() && ::rename(item.temp.c_str(), item.path.c_str()) != 0)
+            why[i] = errnoText("cannot replace", item.path);
+        if (!why[i].empty()) {
+            ::unlink(item.temp.c_str());
+            failed.emplace_back(item.path, why[i]);
+            continue;
+        }
+        const std::string folder = folderOf(item.path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    // Make the renames themselves durable.
+    for (const std::string& folder : folders) {
+        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return failed;
 }
 
 void setReadFailureHook(std::function<int(const std::string&)> hook) { readFailureHook() = std::move(hook); }

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine::media {
 
@@ -19,6 +21,33 @@ bool makeFolders(const std::string& folder, std::string* error = nullptr);
 // point leaves either the old or the new contents. On failure the temp file is
 // removed and `error` says why.
 bool writeFileAtomic(const std::string& path, const std::string& data, std::string* error = nullptr);
+
+// Several atomic replacements made durable together. Each temp file is
+// written at once; commit syncs them all (their write-back started side by
+// side), renames each over its file, then syncs each folder once. A crash at
+// any point leaves every file with its old or its new contents, as with
+// writeFileAtomic, for about one sync per file instead of two.
+class AtomicBatch {
+public:
+    AtomicBatch() = default;
+    ~AtomicBatch();  // temp files of a batch never committed are removed
+    AtomicBatch(const AtomicBatch&) = delete;
+    AtomicBatch& operator=(const AtomicBatch&) = delete;
+    // Writes the temp file for `path`; a later add of the same path replaces
+    // it. False (and `error`) when it cannot be written or `path` is a folder.
+    bool add(const std::string& path, const std::string& data, std::string* error = nullptr);
+    // Makes every added file durable; returns those that failed, with why
+    // (each keeps its old contents). The batch is empty afterwards.
+    std::vector<std::pair<std::string, std::string>> commit();
+    bool empty() const { return items_.empty(); }
+
+private:
+    struct Item {
+        std::string path, temp;
+        int fd = -1;
+    };
+    std::vector<Item> items_;
+};
 
 // The temp file writeFileAtomic uses for `path` (a hidden name next to it).
 std::string tempPathFor(const std::string& path);

@@ -21,6 +21,7 @@
 
 #include "engine/audio.h"
 #include "media/mixer.h"
+#include "media/sound_decoder.h"
 
 namespace engine::media {
 
@@ -38,6 +39,12 @@ void onChannelFinished(int mixChannel) {
     std::lock_guard<std::mutex> lock(g_finishedLock);
     g_finished.push_back(mixChannel);
 }
+
+// Decoded sounds kept for later scenes besides those in use: the menu music,
+// the effects every level shares and the last level's parts fit well.
+constexpr size_t kIdleSoundBytes = size_t(48) << 20;
+
+void freeChunk(void* chunk) { Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk)); }
 
 // Per mixer channel, written by the frame thread and read by the audio
 // thread: -1 plays on; 0..kFadeFrames is how far a fade has come.
@@ -118,11 +125,21 @@ bool openDevice() {
 class SdlMixer final : public MixerBackend {
 public:
     // quitAudio: the audio subsystem was started for the mixer and goes with it.
-    explicit SdlMixer(bool quitAudio) : quitAudio_(quitAudio) {}
+    explicit SdlMixer(bool quitAudio) : quitAudio_(quitAudio) {
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        // Our decoder gives 16-bit or float samples: any other device format
+        // takes SDL_mixer's own loader.
+        if (Mix_QuerySpec(&freq, &format, &channels) && (format == AUDIO_S16SYS || format == AUDIO_F32SYS) &&
+            channels >= 1 && channels <= 2)
+            decoder_ = std::make_unique<SoundDecoder>(PcmFormat{freq, channels, format == AUDIO_F32SYS},
+                                                      kIdleSoundBytes);
+    }
     ~SdlMixer() override {
         Mix_ChannelFinished(nullptr);
         Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
+        decoder_.reset();  // its chunks go while the device is open
         for (auto& [path, c] : cache_) Mix_FreeChunk(c.chunk);
         Mix_CloseAudio();
         Mix_Quit();
@@ -134,6 +151,10 @@ public:
     const char* name() const override { return "sdl"; }
 
     bool load(const std::string& path, Sample& sample) override {
+        if (decoder_) {
+            sample.decoded = decoder_->request(path);
+            return sample.decoded != nullptr;
+        }
         // One decoded copy per file, shared by every sound loaded from it: a
         // level loads its parts again at every entry.
         auto it = cache_.find(path);
@@ -159,6 +180,10 @@ public:
     }
 
     void free(Sample& sample) override {
+        if (sample.decoded) {
+            sample.decoded.reset();
+            decoder_->trim();
+        }
         if (!sample.chunk) return;
         auto p = pathOf_.find(sample.chunk);
         sample.chunk = nullptr;
@@ -188,14 +213,15 @@ public:
         if (Mix_Playing(mix)) Mix_HaltChannel(mix);
         fading_[mix] = false;
         g_fade[mix].store(-1, std::memory_order_release);
-        if (sample.chunk && Mix_PlayChannel(mix, static_cast<Mix_Chunk*>(sample.chunk), loops) >= 0) {
+        Mix_Chunk* chunk = playable(sample);
+        if (chunk && Mix_PlayChannel(mix, chunk, loops) >= 0) {
             Mix_RegisterEffect(mix, fadeEffect, nullptr, nullptr);
             return;
         }
         // Nothing to hear: time it on the virtual clock instead.
         s.active = true;
-        s.endMs = loops < 0 ? std::numeric_limits<double>::infinity()
-                            : nowMs + sample.durationMs * (loops + 1);
+        const double length = sample.durationMs > 0 ? sample.durationMs : lengthOf(sample);
+        s.endMs = loops < 0 ? std::numeric_limits<double>::infinity() : nowMs + length * (loops + 1);
     }
 
     void halt(int channel) override {
@@ -245,7 +271,40 @@ public:
         return done;
     }
 
+    bool measuresLength() const override { return decoder_ != nullptr; }
+    double lengthOf(const Sample& sample) override {
+        if (!sample.decoded) return sample.durationMs;
+        return decoder_->wait(sample.decoded) ? sample.decoded->durationMs : 0;
+    }
+    LoadState loadState(const Sample& sample) const override {
+        if (!sample.decoded) return LoadState::Ready;
+        if (!decoder_->ready(sample.decoded)) return LoadState::Decoding;
+        return sample.decoded->error.empty() ? LoadState::Ready : LoadState::Failed;
+    }
+
+    SoundCacheFigures cacheFigures() const override {
+        if (!decoder_) return {};
+        return {decoder_->heldBytes(), decoder_->idleBytes(), decoder_->idleBound(), decoder_->decodes()};
+    }
+
 private:
+    // The chunk to play: a decode still running is waited for (or run here
+    // when no worker has started it), so a sound is never missing or late.
+    Mix_Chunk* playable(const Sample& sample) {
+        if (!sample.decoded) return static_cast<Mix_Chunk*>(sample.chunk);
+        DecodedSound& d = *sample.decoded;
+        if (!d.handle && !d.handleTried) {
+            d.handleTried = true;
+            if (decoder_->wait(sample.decoded))
+                d.handle = Mix_QuickLoad_RAW(d.samples.data(), Uint32(d.bytes));
+            else
+                d.handle = Mix_LoadWAV(d.path.c_str());  // what our decoder cannot read, SDL_mixer may
+            d.freeHandle = freeChunk;
+        }
+        return static_cast<Mix_Chunk*>(d.handle);
+    }
+
+    std::unique_ptr<SoundDecoder> decoder_;
     struct Silent {
         bool active = false;
         double endMs = 0;

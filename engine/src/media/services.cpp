@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "internal.h"
 #include "media/files.h"
@@ -47,12 +48,30 @@ public:
             return false;
         }
         std::string error;
-        if (!media::writeFileAtomic(path(name), value, &error)) {
+        const bool written = batchDepth_ > 0 ? batch_.add(path(name), value, &error)
+                                             : media::writeFileAtomic(path(name), value, &error);
+        if (!written) {
             engine_.console("storage: cannot save " + name + " (" + error + "); the old value stays");
             return false;
         }
+        if (batchDepth_ > 0) inBatch_[name] = value;
         engine_.emitEvent("store " + name + " = " + value);
         return true;
+    }
+
+    void beginBatch() { ++batchDepth_; }
+    void endBatch() {
+        if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+        for (const auto& [file, error] : batch_.commit())
+            engine_.console("storage: cannot save " + file.substr(folder_.size() + 1) + " (" + error +
+                            "); the old value stays");
+        inBatch_.clear();
+    }
+    ~ServicesSystem() override {
+        if (batchDepth_ > 0) {
+            batchDepth_ = 1;
+            endBatch();
+        }
     }
 
     std::string load(const std::string& name) const {
@@ -63,6 +82,11 @@ public:
     StoredText read(const std::string& name) const {
         StoredText out;
         if (!media::isPlainFileName(name) || folder_.empty()) return out;
+        if (auto it = inBatch_.find(name); it != inBatch_.end()) {  // saved in the batch still open
+            out.state = StoredText::State::Stored;
+            out.text = it->second;
+            return out;
+        }
         media::FileRead r = media::readRegularFile(path(name));
         out.text = std::move(r.text);
         out.reason = std::move(r.reason);
@@ -139,6 +163,11 @@ private:
 
     Engine& engine_;
     std::string folder_;
+    // Saves of a batch: written to their temp files, made durable together
+    // when the batch ends; read back from here meanwhile.
+    int batchDepth_ = 0;
+    media::AtomicBatch batch_;
+    std::unordered_map<std::string, std::string> inBatch_;
     std::string key_;
     bool started_ = false;
     bool reportedLogFailure_ = false;
@@ -155,6 +184,8 @@ bool Storage::save(const std::string& name, const std::string& value) {
     return ServicesSystem::of(engine_).save(name, value);
 }
 std::string Storage::load(const std::string& name) const { return ServicesSystem::of(engine_).load(name); }
+void Storage::beginBatch() { ServicesSystem::of(engine_).beginBatch(); }
+void Storage::endBatch() { ServicesSystem::of(engine_).endBatch(); }
 StoredText Storage::read(const std::string& name) const { return ServicesSystem::of(engine_).read(name); }
 void Storage::showInDump(std::vector<std::string> names) { ServicesSystem::of(engine_).showInDump(std::move(names)); }
 const std::string& Storage::folder() const { return ServicesSystem::of(engine_).folder(); }
