@@ -59,18 +59,36 @@ inline constexpr MomentoAbucheo kAbucheo[] = {
 // The budget running out on the last chance: the Game Over 2000 ms on.
 inline constexpr double kGameOverTrasAgotar = 2000;
 
-// The results, from the moment they start: the panel unrolls (frames at once,
-// 300 ms from 500 ms, the background 225 ms from 675 ms), the counter at
-// 2000 ms, the unlock sound and portrait at 4500 ms, the notice at 5500 ms,
-// the buttons from 6500 ms. The counter counts a step every 0.1 ms and the
+// The results, from the moment they start: the counter at 2000 ms and the
+// unlock sound at 4500 ms. The counter counts a step every 0.1 ms and the
 // final applause comes 1500 ms after it starts.
 enum class PasoResultados { Contador, SonidoDesbloqueo };
-inline constexpr double kMarcosDesde = 500, kMarcosMs = 300, kFondoDesde = 675, kFondoMs = 225;
-inline constexpr double kRetratoDesde = 4500, kAvisoDesde = 5500, kBotonesDesde = 6500;
 inline constexpr Momento<PasoResultados> kResultados[] = {
     {2000, PasoResultados::Contador, "puntosyestrellas"},
     {4500, PasoResultados::SonidoDesbloqueo, "sfxdesbloqueomusico"},
 };
+
+// What the results panel shows meanwhile, each piece from its moment over
+// its time: the frames at once (100 ms), unrolling over 300 ms from 500 ms,
+// the background over 225 ms from 675 ms, the unlocked musician's portrait
+// from 4500 ms and the notice from 5500 ms (500 ms each), the buttons over
+// 300 ms from 6500 ms.
+enum class PiezaResultados { Marcos, Despliegue, Fondo, Retrato, Aviso, Botones };
+struct TramoResultados {
+    double desde;
+    double ms;
+    PiezaResultados pieza;
+};
+inline constexpr TramoResultados kPanelResultados[] = {
+    {0, 100, PiezaResultados::Marcos},     {500, 300, PiezaResultados::Despliegue},
+    {675, 225, PiezaResultados::Fondo},    {4500, 500, PiezaResultados::Retrato},
+    {5500, 500, PiezaResultados::Aviso},   {6500, 300, PiezaResultados::Botones},
+};
+constexpr const TramoResultados& en(PiezaResultados pieza) {
+    for (const auto& t : kPanelResultados)
+        if (t.pieza == pieza) return t;
+    return kPanelResultados[0];
+}
 inline constexpr double kPasoContador = 0.1, kAplausoFinal = 1500;
 
 }  // namespace tambolo

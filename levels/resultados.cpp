@@ -101,12 +101,14 @@ void Resultados::oscurecer() { c_.fundido(veloresultados_, 1, 250); }
 void Resultados::desplegar() {
     c_.juego.reglaProgreso(c_.fila.numeronivel);
     // The panel unrolls.
-    c_.fundido(marcoabajo_, 1, 100);
-    c_.fundido(marcoarriba_, 1, 100);
+    const auto& marcos = en(PiezaResultados::Marcos);
+    c_.fundido(marcoabajo_, 1, marcos.ms, marcos.desde);
+    c_.fundido(marcoarriba_, 1, marcos.ms, marcos.desde);
     {
+        const auto& despliegue = en(PiezaResultados::Despliegue);
         engine::TweenOptions o;
-        o.timeMs = kMarcosMs;
-        o.delayMs = kMarcosDesde;
+        o.timeMs = despliegue.ms;
+        o.delayMs = despliegue.desde;
         o.easing = engine::Easing::OutQuad;
         engine::TweenTarget arriba, abajo;
         arriba.y = 150;
@@ -114,11 +116,13 @@ void Resultados::desplegar() {
         c_.e.transitions().to(marcoarriba_, arriba, o);
         c_.e.transitions().to(marcoabajo_, abajo, o);
     }
-    c_.fundido(fondoresultados_, 1, kFondoMs, kFondoDesde);
+    const auto& fondo = en(PiezaResultados::Fondo);
+    c_.fundido(fondoresultados_, 1, fondo.ms, fondo.desde);
     // Buttons (transparent, so untouchable, until their fade-in starts).
-    c_.fundido(botonmenu_, 1, 300, kBotonesDesde, "botonmenuin");
-    c_.fundido(botonreinicio_, 1, 300, kBotonesDesde, "botonreinicioin");
-    c_.fundido(botonsiguiente_, 1, 300, kBotonesDesde, "botonsiguientein");
+    const auto& botones = en(PiezaResultados::Botones);
+    c_.fundido(botonmenu_, 1, botones.ms, botones.desde, "botonmenuin");
+    c_.fundido(botonreinicio_, 1, botones.ms, botones.desde, "botonreinicioin");
+    c_.fundido(botonsiguiente_, 1, botones.ms, botones.desde, "botonsiguientein");
 }
 
 void Resultados::puntuar(double resto, long penalizacion) {
@@ -145,12 +149,13 @@ void Resultados::puntuar(double resto, long penalizacion) {
             for (int u : kUmbralesDobleAviso)
                 if (estrellastotalesprevias_ < u && u <= score_estrellastotales_)
                     c_.e.timers().performWithDelay(sonido.ms, [this] { c_.tocar(s_.desbloqueomusico); });
-        textoaviso_.setText(c_.es ? "¡Felicidades, has ganado " + musico->palabrasEs + "!"
-                                  : "¡Congratulations, you win " + musico->palabrasEn + "!");
-        c_.fundido(pergaminoaviso_, 1, 500, kAvisoDesde);
-        c_.fundido(textoaviso_, 1, 500, kAvisoDesde);
+        textoaviso_.setText(avisoDesbloqueo(*musico, c_.es));
+        const auto& aviso = en(PiezaResultados::Aviso);
+        c_.fundido(pergaminoaviso_, 1, aviso.ms, aviso.desde);
+        c_.fundido(textoaviso_, 1, aviso.ms, aviso.desde);
+        const auto& retrato = en(PiezaResultados::Retrato);
         auto it = retratomusico_.find(musico->codigo);
-        if (it != retratomusico_.end()) c_.fundido(it->second, 1, 500, kRetratoDesde);
+        if (it != retratomusico_.end()) c_.fundido(it->second, 1, retrato.ms, retrato.desde);
     }
     const auto& contador = en(kResultados, PasoResultados::Contador);
     c_.temporizador(contador.nota, contador.ms, [this] { puntosyestrellas(); });

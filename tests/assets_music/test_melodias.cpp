@@ -64,7 +64,7 @@ Analisis analiza(const std::string& abc, const std::string& midi) {
 
 // Levels whose tunes still repeat themselves; each leaves this list when
 // its passage is rewritten.
-const std::set<int> kPendientes = {5, 7, 9, 21, 24, 27, 35, 37};
+const std::set<int> kPendientes = {5, 9, 21, 24, 27, 35, 37};
 
 TEST(Melodias, NoTwoPartsOfALevelCarryTheSameTune) {
     for (int nivel = 1; nivel <= 40; ++nivel) {

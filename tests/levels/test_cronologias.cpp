@@ -89,6 +89,25 @@ TEST(Cronologias, TheApplauseAndTheResultsRunTheirTables) {
     ASSERT_GE(aplauso, 0);
     const double resultados = aplauso + en(kAplauso, PasoAplauso::Resultados).ms;
     cercaDe(cuando(p, [&] { return p.alpha("veloresultados") > 0; }), resultados + engine::kFrameMs, "results");
+    // The panel's pieces each start to show in the frame after their moment
+    // (a tween's first step), in the order of the table.
+    const struct {
+        PiezaResultados pieza;
+        std::function<bool()> visto;
+        const char* que;
+    } piezas[] = {
+        {PiezaResultados::Marcos, [&] { return p.alpha("marcoabajo") > 0; }, "frames"},
+        {PiezaResultados::Despliegue, [&] { return p.nodo("marcoarriba").y() < 768 / 2 - 50 - 0.5f; },
+         "unrolling"},
+        {PiezaResultados::Fondo, [&] { return p.alpha("fondoresultados") > 0; }, "background"},
+        {PiezaResultados::Aviso, [&] { return p.alpha("pergaminoaviso") > 0; }, "notice"},
+        {PiezaResultados::Botones, [&] { return p.alpha("botonsiguiente") > 0; }, "buttons"},
+    };
+    for (const auto& q : piezas) {
+        const double visto = cuando(p, q.visto);
+        EXPECT_GE(visto, resultados + en(q.pieza).desde - 1e-6) << q.que;
+        EXPECT_LE(visto, resultados + en(q.pieza).desde + 2 * engine::kFrameMs + 1e-6) << q.que;
+    }
     p.hastaMs(resultados + 8000);
     cercaDe(p.inicio("sfx_roll03.mp3", aplauso), resultados + en(kResultados, PasoResultados::Contador).ms,
             "counter");
