@@ -215,7 +215,11 @@ ImageLoader::~ImageLoader() {
 
 void ImageLoader::startWorkers() {
     const unsigned cores = std::thread::hardware_concurrency();
-    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u);
+    // Few workers: a level's pictures decode in the background of its entry,
+    // and more of them contend with the frame thread for the memory bus and
+    // the caches (with eight, the first entry's creation frame took twice as
+    // long as the same frame with nothing decoding).
+    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
     try {
         for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { workerLoop(); });
     } catch (const std::system_error&) {

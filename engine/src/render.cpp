@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <unordered_map>
 
@@ -63,6 +65,28 @@ bool emulatedGpu(SDL_Renderer* renderer) {
         if (gl.find(soft) != std::string::npos) return true;
     return false;
 }
+// Whether GL here can only be drawn in software, known without making a GL
+// context: on Linux a GPU shows as a device node (DRM or NVIDIA's own), and
+// Mesa may be told to draw in software. Making a GL renderer only to find
+// it emulated leaves the GL driver and its code generator mapped for the
+// rest of the run (tens of MB), so where the answer is known it is not made.
+bool noGraphicsHardware() {
+#ifdef __linux__
+    const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (soft && *soft && std::strcmp(soft, "0") != 0) return true;
+    std::error_code ec;
+    for (const char* folder : {"/dev/dri", "/dev"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0 || name.rfind("nvidia", 0) == 0)
+                return false;
+        }
+    }
+    return true;
+#else
+    return false;
+#endif
+}
 }  // namespace
 
 void Engine::Impl::initRenderer() {
@@ -74,12 +98,17 @@ void Engine::Impl::initRenderer() {
     } else {
         window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                                   SDL_WINDOW_RESIZABLE);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         // Unless a renderer was asked for by name (SDL_RENDER_DRIVER), GL drawn
         // in software gives way to SDL's software renderer, which then shows
         // its frames straight into the window.
         const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        if (renderer && !(asked && *asked) && emulatedGpu(renderer)) {
+        const bool chooseFreely = !(asked && *asked);
+        if (chooseFreely && noGraphicsHardware()) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        } else if (window) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        }
+        if (renderer && chooseFreely && emulatedGpu(renderer)) {
             SDL_DestroyRenderer(renderer);
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             renderer = nullptr;
