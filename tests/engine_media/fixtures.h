@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/engine.h"
+
 namespace fixtures {
 
 // A new empty folder under /tmp, removed with everything in it at the end.
@@ -33,6 +35,15 @@ bool writePng(const std::string& path, int w, int h, const std::function<std::ui
 
 // RGBA of one pixel of a PNG (0 when it cannot be read).
 std::uint32_t pixelOf(const std::string& png, int x, int y);
+
+// A headless engine's settings: pictures and sounds from `assetDir`, saves in `dataDir`.
+inline engine::EngineConfig headless(const std::string& assetDir, const std::string& dataDir) {
+    engine::EngineConfig c;
+    c.headless = true;
+    c.assetDir = assetDir;
+    c.dataDir = dataDir;
+    return c;
+}
 
 std::string readText(const std::string& path);
 void writeText(const std::string& path, const std::string& text);

@@ -24,11 +24,7 @@ protected:
         ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("a.mp3"), 1000));
         ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("b.mp3"), 250));
         ASSERT_TRUE(fixtures::writeMp3Ms(dir.file("c.mp3"), 500));
-        engine::EngineConfig c;
-        c.headless = true;
-        c.assetDir = dir.path();
-        c.dataDir = dir.file("data");
-        eng = std::make_unique<engine::Engine>(c);
+        eng = std::make_unique<engine::Engine>(fixtures::headless(dir.path(), dir.file("data")));
         eng->setEventSink([this](double, const std::string& l) { events.push_back(l); });
     }
     engine::Audio& audio() { return eng->audio(); }

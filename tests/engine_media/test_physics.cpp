@@ -15,11 +15,7 @@ using engine::CollisionEvent;
 class Bodies : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.assetDir = dir.path();
-        c.dataDir = dir.file("data");
-        eng = std::make_unique<engine::Engine>(c);
+        eng = std::make_unique<engine::Engine>(fixtures::headless(dir.path(), dir.file("data")));
         eng->physics().setGravity(0, 0);
     }
 

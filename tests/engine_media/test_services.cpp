@@ -10,17 +10,9 @@
 
 namespace {
 
-engine::EngineConfig headlessIn(const std::string& dir) {
-    engine::EngineConfig c;
-    c.headless = true;
-    c.dataDir = dir;
-    c.assetDir = dir;
-    return c;
-}
-
 TEST(Analytics, EachEventIsOneLineWithTheVirtualTimeAndAnEvent) {
     fixtures::TempDir dir;
-    engine::Engine eng(headlessIn(dir.path()));
+    engine::Engine eng(fixtures::headless(dir.path(), dir.path()));
     std::vector<std::string> events;
     eng.setEventSink([&](double, const std::string& l) { events.push_back(l); });
     const std::string key = "K3Y9ABCDEFGH12345678";
@@ -40,7 +32,7 @@ TEST(Analytics, EachEventIsOneLineWithTheVirtualTimeAndAnEvent) {
 
 TEST(Analytics, AnEmptyKeyChangesNothingForTheGame) {
     fixtures::TempDir dir;
-    engine::Engine eng(headlessIn(dir.path()));
+    engine::Engine eng(fixtures::headless(dir.path(), dir.path()));
     std::vector<std::string> events;
     eng.setEventSink([&](double, const std::string& l) { events.push_back(l); });
     eng.analytics().init("");
@@ -55,7 +47,7 @@ TEST(Analytics, AnEmptyKeyChangesNothingForTheGame) {
 TEST(Analytics, ALogThatIsNoFileFailsAtOnce) {
     fixtures::TempDir dir;
     ASSERT_EQ(::mkfifo(dir.file("analytics.log").c_str(), 0644), 0);
-    engine::Engine eng(headlessIn(dir.path()));
+    engine::Engine eng(fixtures::headless(dir.path(), dir.path()));
     std::vector<std::string> events;
     eng.setEventSink([&](double, const std::string& l) { events.push_back(l); });
     eng.analytics().logEvent("ir a nivel 01");
@@ -75,7 +67,7 @@ TEST(Device, LanguageFromLocale) {
 
 TEST(Device, TheGameSeesWhatTheAppInjects) {
     fixtures::TempDir dir;
-    engine::EngineConfig c = headlessIn(dir.path());
+    engine::EngineConfig c = fixtures::headless(dir.path(), dir.path());
     c.device.language = "es";
     c.device.model = "Desktop";
     c.device.pixelWidth = 1080;

@@ -112,11 +112,7 @@ protected:
             std::uint32_t g = k * 40;
             return (g << 24) | (g << 16) | (g << 8) | 0xff;
         }));
-        engine::EngineConfig c;
-        c.headless = true;
-        c.assetDir = dir.path();
-        c.dataDir = dir.file("data");
-        eng = std::make_unique<engine::Engine>(c);
+        eng = std::make_unique<engine::Engine>(fixtures::headless(dir.path(), dir.file("data")));
         eng->setEventSink([this](double, const std::string& l) { events.push_back(l); });
     }
 

@@ -25,13 +25,7 @@ struct Events {
     }
 };
 
-engine::EngineConfig configFor(const std::string& dataDir) {
-    engine::EngineConfig c;
-    c.headless = true;
-    c.dataDir = dataDir;
-    c.assetDir = dataDir;
-    return c;
-}
+engine::EngineConfig configFor(const std::string& dataDir) { return fixtures::headless(dataDir, dataDir); }
 
 class StoredTexts : public ::testing::Test {
 protected:
